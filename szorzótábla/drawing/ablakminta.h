@@ -1,0 +1,31 @@
+// The main window's look, as the secondary windows take it over: its caption,
+// background colour and icon.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace ablakminta {
+
+inline const QString főcím = QStringLiteral("Zimzom Szorzótábla");
+inline const QColor világos_narancs(255, 192, 128);
+
+// The application icon in its designed sizes (16, 25, 32 and 48 pixels).
+QIcon alkalmazás_ikon();
+
+struct Minta
+{
+    QString felirat;
+    QColor háttér;
+    QIcon ikon;
+};
+
+// The running main window's caption, colour and icon; the designed ones while
+// no main window exists.
+Minta főablaké();
+QWidget *főablak();
+
+}  // namespace ablakminta

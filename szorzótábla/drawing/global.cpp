@@ -1,0 +1,179 @@
+#include "global.h"
+
+#include "kepdoboz.h"
+#include "szovegmero.h"
+#include "twips.h"
+#include "ablakminta.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QWidget>
+
+namespace global {
+namespace {
+
+// No text grows without bound, but a broken font or measurer must not hang
+// the program: past this size the search stops.
+constexpr double legnagyobb_méret = 1000;
+
+void felületre(KepDoboz *doboz, QString &szöveg, float méret, const SzövegMérő &mérő)
+{
+    doboz->töröl();
+    if (szöveg.isEmpty())
+        szöveg = helyőrző;
+
+    QFont betű = doboz->font();
+    if (betű.family() != betűtípus)
+        betű.setFamily(betűtípus);
+    const double belső_sz = doboz->belső_szélesség();
+    const double belső_m = doboz->belső_magasság();
+    if (méret != 0)
+        betű.setPointSizeF(std::clamp(double(méret), 1.0, legnagyobb_méret));
+    else
+        betű.setPointSizeF(felület_betűméret(szöveg, betű, belső_sz, belső_m, mérő));
+    doboz->setFont(betű);
+
+    const QSizeF kiterjedés = mérő.méret(szöveg, betű);
+    const double közép = van_kisbetű(szöveg) ? belső_m / 2 : 0.6 * belső_m;
+    doboz->pozíció_beállít(QPointF(belső_sz / 2 - kiterjedés.width() / 2, közép - kiterjedés.height() / 2));
+    doboz->szöveget_rajzol(szöveg);
+    doboz->tag_beállít(szöveg);
+}
+
+QString felirata(const QWidget *vezérlő)
+{
+    if (const auto *címke = qobject_cast<const QLabel *>(vezérlő))
+        return címke->text();
+    if (const auto *gomb = qobject_cast<const QAbstractButton *>(vezérlő))
+        return gomb->text();
+    return {};
+}
+
+void felirat_beállít(QWidget *vezérlő, const QString &szöveg)
+{
+    if (auto *címke = qobject_cast<QLabel *>(vezérlő))
+        címke->setText(szöveg);
+    else if (auto *gomb = qobject_cast<QAbstractButton *>(vezérlő))
+        gomb->setText(szöveg);
+}
+
+void feliratra(QWidget *vezérlő, QString &szöveg, const SzövegMérő &mérő)
+{
+    if (szöveg.isEmpty())
+        szöveg = felirata(vezérlő);
+
+    QFont betű = vezérlő->font();
+    if (betű.family() != betűtípus)
+        betű.setFamily(betűtípus);
+    const QSizeF méret = twips::téglalap(vezérlő).size();
+    betű.setPointSizeF(felirat_betűméret(szöveg, betű, méret.width(), méret.height(), mérő));
+    vezérlő->setFont(betű);
+    felirat_beállít(vezérlő, szöveg);
+}
+
+}  // namespace
+
+QString normalizált(const QVariant &szöveg)
+{
+    switch (szöveg.typeId()) {
+    case QMetaType::QString:
+        return szöveg.toString();
+    case QMetaType::QStringList:
+        return szöveg.toStringList().join(QString());
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return QString::number(szöveg.toDouble(), 'g', 15);
+    default:
+        return szöveg.toString().trimmed();
+    }
+}
+
+bool van_kisbetű(const QString &szöveg)
+{
+    for (const QChar c : szöveg) {
+        if (c.toUpper() != c)
+            return true;
+    }
+    return false;
+}
+
+double felület_betűméret(const QString &szöveg, QFont betű, double belső_szélesség,
+                         double belső_magasság, const SzövegMérő &mérő)
+{
+    betű.setPointSizeF(8);
+    while (betű.pointSizeF() < legnagyobb_méret) {
+        const QSizeF k = mérő.méret(szöveg, betű);
+        if (k.width() > belső_szélesség || k.height() > belső_magasság)
+            break;
+        betű.setPointSizeF(betű.pointSizeF() + 1);
+    }
+    return betű.pointSizeF() - 1;
+}
+
+double felirat_betűméret(const QString &szöveg, QFont betű, double szélesség,
+                         double magasság, const SzövegMérő &mérő)
+{
+    betű.setPointSizeF(6);
+    while (betű.pointSizeF() < legnagyobb_méret) {
+        const QSizeF k = mérő.méret(szöveg, betű);
+        if (k.width() > 0.9 * szélesség || k.height() > 0.9 * magasság)
+            break;
+        betű.setPointSizeF(betű.pointSizeF() + 1);
+    }
+    return betű.pointSizeF();
+}
+
+QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret)
+{
+    return szöveg_illeszt(cél, szöveg, méret, valódi_mérő());
+}
+
+QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret, const SzövegMérő &mérő)
+{
+    QString használt = normalizált(szöveg);
+    if (auto *doboz = qobject_cast<KepDoboz *>(cél))
+        felületre(doboz, használt, méret, mérő);
+    else if (cél)
+        feliratra(cél, használt, mérő);
+    return használt;
+}
+
+void ablak_igazít(QWidget *ablak, bool átméretez)
+{
+    const QSizeF képernyő = twips::képernyő();
+    QRectF külső = twips::külső(ablak);
+    if (átméretez) {
+        külső.setHeight(0.9 * képernyő.height());
+        külső.setWidth(0.9 * képernyő.width());
+    }
+    külső.moveTop(képernyő.height() / 2 - külső.height() / 2);
+    külső.moveLeft(képernyő.width() / 2 - külső.width() / 2);
+    twips::külső_beállít(ablak, külső);
+
+    if (ablak->objectName() == főablak_neve)
+        return;
+
+    const ablakminta::Minta fő = ablakminta::főablaké();
+    QPalette paletta = ablak->palette();
+    paletta.setColor(QPalette::Window, fő.háttér);
+    ablak->setPalette(paletta);
+    ablak->setAutoFillBackground(true);
+    ablak->setWindowIcon(fő.ikon);
+    ablak->setWindowTitle(fő.felirat + QStringLiteral(" - ") + ablak->windowTitle());
+}
+
+}  // namespace global
+
+QSizeF BetűMérő::méret(const QString &szöveg, const QFont &betű) const
+{
+    const QFontMetricsF mérték(betű);
+    return QSizeF(twips::twipre(mérték.horizontalAdvance(szöveg)), twips::twipre(mérték.height()));
+}
+
+const SzövegMérő &valódi_mérő()
+{
+    static const BetűMérő mérő;
+    return mérő;
+}

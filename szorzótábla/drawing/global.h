@@ -1,0 +1,44 @@
+// The two shared drawing procedures of the trainer: fitting text into a box
+// and placing windows.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+class KepDoboz;
+class SzövegMérő;
+
+namespace global {
+
+inline const QString betűtípus = QStringLiteral("Times New Roman");
+inline const QString helyőrző = QStringLiteral("Kéne írni ide valamit!");
+inline const QString főablak_neve = QStringLiteral("form_szorzótábla");
+
+// Writes `szöveg` into `cél`. A picture box gets the text drawn centred in the
+// largest size that fits (or in `méret` points when that is not 0) and keeps
+// it as its tag; a label or button gets it as its caption, with a font sized
+// to about nine tenths of the control. Returns the text as finally used.
+QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret);
+QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret, const SzövegMérő &mérő);
+
+// Sizes `ablak` to 90 % of the screen when `átméretez` is true and centres it;
+// any window but the main one also takes the main window's colour, icon and
+// caption as a prefix.
+void ablak_igazít(QWidget *ablak, bool átméretez);
+
+// The pure parts of the fitting, for tests and for anyone who needs a size
+// without drawing.
+QString normalizált(const QVariant &szöveg);
+// Picture box: steps one point from 8 while the text fits, then one back.
+double felület_betűméret(const QString &szöveg, QFont betű, double belső_szélesség,
+                         double belső_magasság, const SzövegMérő &mérő);
+// Label or button: steps one point from 6 until the text passes nine tenths of
+// the control; no step back.
+double felirat_betűméret(const QString &szöveg, QFont betű, double szélesség,
+                         double magasság, const SzövegMérő &mérő);
+// Text with a lower-case letter is centred at half height, other text (digits,
+// signs) at 60 %.
+bool van_kisbetű(const QString &szöveg);
+
+}  // namespace global

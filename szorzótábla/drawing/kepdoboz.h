@@ -1,0 +1,86 @@
+// A picture box: a drawing surface that keeps what was drawn on it (text,
+// font, position) and draws it again at every repaint, with a free text
+// property, the tag, that holds the text it shows.
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QMimeData;
+
+class KepDoboz : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KepDoboz(QWidget *parent = nullptr);
+
+    // A hidden copy of `minta`: same size, colours and font.
+    static KepDoboz *másolat(const KepDoboz &minta, QWidget *parent);
+
+    // Clears the drawing and puts the text position back to the top left.
+    void töröl();
+    // Draws `szöveg` with the box's current font at the text position (twips,
+    // inside the border) and keeps it for repaints.
+    void szöveget_rajzol(const QString &szöveg);
+    void pozíció_beállít(const QPointF &tw) { m_pozíció = tw; }
+
+    QString tag() const { return m_tag; }
+    void tag_beállít(const QString &tag) { m_tag = tag; }
+    // What the box shows now: the last text drawn since it was cleared.
+    QString látható_szöveg() const;
+
+    // The drawable area inside the border, in twips.
+    double belső_szélesség() const;
+    double belső_magasság() const;
+    static constexpr int keret_pixel = 2;
+
+    // Drag source: pressing on the visible box starts a drag carrying its index.
+    void húzható_beállít(bool húzható) { m_húzható = húzható; }
+    // Drop target: accepts dragged boxes; `kiemel` shows the drop highlight.
+    void célpont_beállít(bool célpont) { setAcceptDrops(célpont); }
+    void kiemel_beállít(bool kiemel) { m_kiemelhető = kiemel; }
+
+    int index() const { return m_index; }
+    void index_beállít(int index) { m_index = index; }
+
+    static QString mime_típus();
+    static QMimeData *húzás_adat(int index);
+    static int húzott_index(const QMimeData *adat);  // -1 when it carries none
+
+signals:
+    void kattintva();
+    void ledobva(int forrás_index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    struct Rajz
+    {
+        QString szöveg;
+        QFont betű;
+        QPointF pozíció;
+    };
+
+    void húzást_indít();
+    void kiemelés(bool be);
+
+    QVector<Rajz> m_rajzok;
+    QPointF m_pozíció;
+    QString m_tag;
+    int m_index = 0;
+    bool m_húzható = false;
+    bool m_kiemelhető = false;
+    bool m_kiemelve = false;
+    bool m_lenyomva = false;
+};

@@ -1,0 +1,159 @@
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+#include <optional>
+
+namespace twips {
+namespace {
+
+const char *const tárolt_téglalap = "zimzom_twips";
+const char *const tárolt_külső = "zimzom_twips_kulso";
+
+std::optional<QSizeF> &képernyő_csere()
+{
+    static std::optional<QSizeF> csere;
+    return csere;
+}
+
+QRect pixelben(const QRectF &tw)
+{
+    return QRect(pixelre(tw.left()), pixelre(tw.top()), pixelre(tw.width()), pixelre(tw.height()));
+}
+
+QRectF twipben(const QRect &px)
+{
+    return QRectF(twipre(px.left()), twipre(px.top()), twipre(px.width()), twipre(px.height()));
+}
+
+// The remembered twips rectangle, if the widget still stands where it put it.
+std::optional<QRectF> emlékezett(const QWidget *w, const char *név, const QRect &most)
+{
+    const QVariant v = w->property(név);
+    if (!v.isValid())
+        return std::nullopt;
+    const QRectF tw = v.toRectF();
+    if (pixelben(tw) != most)
+        return std::nullopt;
+    return tw;
+}
+
+QSizeF menüsor(const QWidget *ablak)
+{
+    const auto *fő = qobject_cast<const QMainWindow *>(ablak);
+    if (!fő || !fő->menuWidget() || fő->menuWidget()->isHidden())
+        return {};
+    return QSizeF(0, twipre(fő->menuWidget()->sizeHint().height()));
+}
+
+}  // namespace
+
+int pixelre(double twip)
+{
+    return int(std::lround(twip / pixelenként));
+}
+
+double twipre(double pixel)
+{
+    return pixel * pixelenként;
+}
+
+QRectF téglalap(const QWidget *vezérlő)
+{
+    const QRect px = vezérlő->geometry();
+    return emlékezett(vezérlő, tárolt_téglalap, px).value_or(twipben(px));
+}
+
+void téglalap_beállít(QWidget *vezérlő, const QRectF &tw)
+{
+    // Negative sizes can come out of the formulas on absurd screens; the
+    // toolkit takes none, and the remembered value must match what it took.
+    const QRectF biztos(tw.left(), tw.top(), std::max(0.0, tw.width()), std::max(0.0, tw.height()));
+    vezérlő->setGeometry(pixelben(biztos));
+    vezérlő->setProperty(tárolt_téglalap, biztos);
+}
+
+void bal_beállít(QWidget *vezérlő, double tw)
+{
+    QRectF r = téglalap(vezérlő);
+    r.moveLeft(tw);
+    téglalap_beállít(vezérlő, r);
+}
+
+void felső_beállít(QWidget *vezérlő, double tw)
+{
+    QRectF r = téglalap(vezérlő);
+    r.moveTop(tw);
+    téglalap_beállít(vezérlő, r);
+}
+
+void szélesség_beállít(QWidget *vezérlő, double tw)
+{
+    QRectF r = téglalap(vezérlő);
+    r.setWidth(tw);
+    téglalap_beállít(vezérlő, r);
+}
+
+void magasság_beállít(QWidget *vezérlő, double tw)
+{
+    QRectF r = téglalap(vezérlő);
+    r.setHeight(tw);
+    téglalap_beállít(vezérlő, r);
+}
+
+QSizeF keret_többlet(const QWidget *ablak)
+{
+    const QRect külső_px = ablak->frameGeometry();
+    const QRect belső_px = ablak->geometry();
+    return QSizeF(twipre(külső_px.width() - belső_px.width()),
+                  twipre(külső_px.height() - belső_px.height()))
+        + menüsor(ablak);
+}
+
+QRectF külső(const QWidget *ablak)
+{
+    const QRect px = ablak->frameGeometry();
+    return emlékezett(ablak, tárolt_külső, px).value_or(twipben(px));
+}
+
+void külső_beállít(QWidget *ablak, const QRectF &tw)
+{
+    const QSizeF keret = keret_többlet(ablak) - menüsor(ablak);
+    const QSizeF kliens(std::max(0.0, tw.width() - keret.width()),
+                        std::max(0.0, tw.height() - keret.height()));
+    ablak->resize(pixelre(kliens.width()), pixelre(kliens.height()));
+    ablak->move(pixelre(tw.left()), pixelre(tw.top()));
+    ablak->setProperty(tárolt_külső, QRectF(tw.topLeft(), kliens + keret));
+}
+
+QSizeF belső_méret(const QWidget *ablak)
+{
+    const QSizeF k = külső(ablak).size() - keret_többlet(ablak);
+    return QSizeF(std::max(0.0, k.width()), std::max(0.0, k.height()));
+}
+
+QSizeF képernyő()
+{
+    if (képernyő_csere())
+        return *képernyő_csere();
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return QSizeF(twipre(640), twipre(480));
+    return QSizeF(twipre(s->geometry().width()), twipre(s->geometry().height()));
+}
+
+void képernyő_helyett(const QSizeF &tw)
+{
+    if (tw.isEmpty())
+        képernyő_csere().reset();
+    else
+        képernyő_csere() = tw;
+}
+
+}  // namespace twips

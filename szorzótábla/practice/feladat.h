@@ -1,0 +1,41 @@
+// The task generator: one multiplication, shown as itself or as the inverse
+// division, with one of its three numbers hidden.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class VéletlenForrás;
+
+// The settings the generator reads at the start of every task.
+struct FeladatBeállítás
+{
+    enum class Művelet { Szorzás, Osztás, Mindkettő };
+    enum class Hiány { Eredmény, Tag, Vegyes };
+
+    bool egy_tábla = false;  // one chosen table instead of random practice
+    int tábla = 9;           // the chosen table, 1..9
+    int maximum = 10;        // the largest factor in random practice
+    Művelet művelet = Művelet::Szorzás;
+    Hiány hiány = Hiány::Eredmény;
+};
+
+struct Feladvány
+{
+    qint16 szorzandó = 0;
+    qint16 szorzó = 0;
+    qint16 szorzat = 0;
+    QString helyes;        // the five element texts joined, e.g. "3·4=12"
+    quint8 hiányzó = 0;    // 0, 2 or 4: the element the child fills
+    bool szorzás = false;  // false: shown as the inverse division
+
+    static constexpr int elemszám = 5;
+    // The text of element i (0..4): number, operator, number, "=", number.
+    QString elem(int i) const;
+};
+
+inline const QString szorzásjel = QStringLiteral("\u00B7");
+
+// Draws a new task. The draws come in a fixed order (operation, factors,
+// hidden element) so a scripted source can steer every case.
+Feladvány feladatot_készít(const FeladatBeállítás &beállítás, VéletlenForrás &véletlen);

@@ -1,0 +1,434 @@
+#include "form_szorzotabla.h"
+
+#include "ablakminta.h"
+#include "beallitasok.h"
+#include "elrendezes.h"
+#include "frm_uzenet.h"
+#include "global.h"
+#include "kattinthato_cimke.h"
+#include "kepdoboz.h"
+#include "statisztika.h"
+#include "sugo.h"
+#include "twips.h"
+#include "valaszok.h"
+#include "veletlen.h"
+#include "zimzom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+const QString feladat_szöveg = QStringLiteral("Helyezd a hiányzó elemet a helyére!");
+const QString reklám_szöveg = QStringLiteral("Zimzom Programcsalád   -   ") + QStringLiteral(ZIMZOM_HONLAP_HOST);
+const QString lapnéző_neve = QStringLiteral("lapnezo");
+
+// Designed sizes, in twips, before the layout takes over.
+const QRectF kész_terv(0, 0, 2415, elrendezés::kész_magasság);
+const QRectF doboz_terv(120, 600, 1215, 1215);
+
+QString négyzete(int n)
+{
+    return QString::number(n * n);
+}
+
+}  // namespace
+
+form_szorzotabla::Kellékek form_szorzotabla::valódi_kellékek()
+{
+    return {
+        [] { return QDateTime::currentDateTime(); },
+        [] { QApplication::beep(); },
+        [] { QCoreApplication::exit(0); },
+        std::make_shared<ÓraVéletlen>(),
+    };
+}
+
+form_szorzotabla::form_szorzotabla(QWidget *parent)
+    : form_szorzotabla(valódi_kellékek(), parent)
+{
+}
+
+form_szorzotabla::form_szorzotabla(Kellékek kellékek, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_kellékek(std::move(kellékek))
+{
+    setObjectName(global::főablak_neve);
+    setWindowTitle(ablakminta::főcím);
+    setWindowIcon(ablakminta::alkalmazás_ikon());
+    QPalette paletta = palette();
+    paletta.setColor(QPalette::Window, ablakminta::világos_narancs);
+    setPalette(paletta);
+    setAutoFillBackground(true);
+
+    vezérlőket_létrehoz();
+    menüket_létrehoz();
+    beállítások::megerősítéskor([this] { beáll(); });
+
+    // Window load.
+    elrendez();
+    beáll();
+    setFixedSize(size());
+}
+
+form_szorzotabla::~form_szorzotabla()
+{
+    beállítások::megerősítéskor(nullptr);
+}
+
+void form_szorzotabla::vezérlőket_létrehoz()
+{
+    m_ügyfél = new QWidget(this);
+    setCentralWidget(m_ügyfél);
+
+    Timer_autokész = new QTimer(this);
+    Timer_autokész->setInterval(500);
+    Timer_autokész->setSingleShot(true);  // its own tick switches it off
+    connect(Timer_autokész, &QTimer::timeout, this, [this] {
+        if (cmd_kész->isEnabled())
+            kész();
+    });
+    Timer_autokész->start();  // enabled in the design; the layout stops it
+
+    cmd_kész = new QPushButton(QStringLiteral("Kész"), m_ügyfél);
+    cmd_kész->setObjectName(QStringLiteral("cmd_kész"));
+    cmd_kész->setDefault(true);
+    twips::téglalap_beállít(cmd_kész, kész_terv);
+    connect(cmd_kész, &QPushButton::clicked, this, &form_szorzotabla::kész);
+    // The window's default button: Enter presses it while it is enabled.
+    for (const auto billentyű : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *gyors = new QShortcut(QKeySequence(billentyű), this);
+        connect(gyors, &QShortcut::activated, this, &form_szorzotabla::enter_lenyomva);
+    }
+
+    auto *csempe = new KepDoboz(m_ügyfél);
+    csempe->setObjectName(QStringLiteral("Pic_megoldás"));
+    csempe->húzható_beállít(true);
+    twips::téglalap_beállít(csempe, doboz_terv);
+    Pic_megoldás.append(csempe);
+
+    auto *elem = new KepDoboz(m_ügyfél);
+    elem->setObjectName(QStringLiteral("Pic_feladvány"));
+    elem->célpont_beállít(true);
+    twips::téglalap_beállít(elem, doboz_terv);
+    Pic_feladvány[0] = elem;
+
+    Label_kijelző = new QLabel(m_ügyfél);
+    Label_kijelző->setObjectName(QStringLiteral("Label_kijelző"));
+    Label_kijelző->setAlignment(Qt::AlignCenter);
+
+    Label_reklám = new KattinthatoCimke(m_ügyfél);
+    Label_reklám->setObjectName(QStringLiteral("Label_reklám"));
+    Label_reklám->setAlignment(Qt::AlignCenter);
+    QPalette kék = Label_reklám->palette();
+    kék.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label_reklám->setPalette(kék);
+    QFont aláhúzott = Label_reklám->font();
+    aláhúzott.setUnderline(true);
+    Label_reklám->setFont(aláhúzott);
+    Label_reklám->setCursor(Qt::PointingHandCursor);
+    connect(Label_reklám, &KattinthatoCimke::kattintva, this, &form_szorzotabla::lapnézőt_indít);
+
+    Label_feladat = new QLabel(feladat_szöveg, m_ügyfél);
+    Label_feladat->setObjectName(QStringLiteral("Label_feladat"));
+    Label_feladat->setAlignment(Qt::AlignCenter);
+}
+
+void form_szorzotabla::menüket_létrehoz()
+{
+    // The menu bar keeps the system's colours, not the window's orange.
+    menuBar()->setPalette(QApplication::palette());
+    menuBar()->setAutoFillBackground(true);
+
+    QMenu *mnu_fájl = menuBar()->addMenu(QStringLiteral("&Fájl"));
+    QAction *mnu_fájl_újjáték = mnu_fájl->addAction(QStringLiteral("&Új játék") + QString(20, QLatin1Char(' ')));
+    mnu_fájl_újjáték->setShortcut(Qt::Key_F2);
+    connect(mnu_fájl_újjáték, &QAction::triggered, this, &form_szorzotabla::új_játék);
+    QAction *mnu_fájl_beáll = mnu_fájl->addAction(QStringLiteral("&Beállítások"));
+    mnu_fájl_beáll->setShortcut(Qt::Key_F3);
+    connect(mnu_fájl_beáll, &QAction::triggered, this, [] { beállítások::megjelenít(); });
+    mnu_fájl->addSeparator();
+    QAction *mnu_fájl_kilép = mnu_fájl->addAction(QStringLiteral("&Kilép"));
+    connect(mnu_fájl_kilép, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *mnu_súgó = menuBar()->addMenu(QStringLiteral("&Súgó"));
+    QAction *mnu_súgó_súgó = mnu_súgó->addAction(QStringLiteral("&Súgó") + QString(27, QLatin1Char(' ')));
+    mnu_súgó_súgó->setShortcut(Qt::Key_F1);
+    connect(mnu_súgó_súgó, &QAction::triggered, this, [] { súgó::súgó_megjelenít(); });
+    QAction *mnu_súgó_névjegy = mnu_súgó->addAction(QStringLiteral("&Névjegy"));
+    connect(mnu_súgó_névjegy, &QAction::triggered, this, [] { súgó::névjegy_megjelenít(); });
+
+    for (QAction *a : {mnu_fájl_újjáték, mnu_fájl_beáll, mnu_fájl_kilép, mnu_súgó_súgó, mnu_súgó_névjegy})
+        a->setObjectName(QStringLiteral("menü_") + a->text().trimmed().remove(QLatin1Char('&')));
+}
+
+void form_szorzotabla::elrendez()
+{
+    using namespace elrendezés;
+    global::ablak_igazít(this, true);                                          // 1
+    double W = twips::belső_méret(this).width();
+    double H = twips::belső_méret(this).height();
+
+    twips::téglalap_beállít(Label_feladat, QRectF(0, 0, W, sor_magasság(H))); // 2
+    global::szöveg_illeszt(Label_feladat, QString(), 0);                      // 3
+
+    KepDoboz *első = Pic_feladvány[0];                                         // 4
+    twips::téglalap_beállít(első, QRectF(margó, twips::téglalap(Label_feladat).height(),
+                                         feladat_szélesség(W), feladat_magasság(H)));
+    for (int i = 1; i < Feladvány::elemszám; ++i) {                           // 5
+        KepDoboz *előző = Pic_feladvány[size_t(i - 1)];
+        KepDoboz *doboz = KepDoboz::másolat(*első, m_ügyfél);
+        twips::bal_beállít(doboz, twips::téglalap(előző).left() + előző->belső_szélesség());
+        twips::felső_beállít(doboz, twips::téglalap(előző).top());
+        doboz->töröl();
+        doboz->show();
+        Pic_feladvány[size_t(i)] = doboz;
+    }
+    for (int i = 0; i < Feladvány::elemszám; ++i) {
+        Pic_feladvány[size_t(i)]->index_beállít(i);
+        connect(Pic_feladvány[size_t(i)], &KepDoboz::ledobva, this,
+                [this, i](int forrás) { ledob(i, csempe(forrás)); });
+        connect(Pic_feladvány[size_t(i)], &KepDoboz::kattintva, this, [this, i] { feladatra_kattint(i); });
+    }
+
+    const QRectF doboz = twips::téglalap(első);                                // 6
+    const double csempe_m = csempe_magasság(doboz.height());
+    twips::téglalap_beállít(Pic_megoldás[0], QRectF(doboz.left(), doboz.bottom() + margó, csempe_m, csempe_m));
+
+    global::szöveg_illeszt(cmd_kész, QString(), 0);                            // 7
+    const QRectF csempe0 = twips::téglalap(Pic_megoldás[0]);                   // 8
+    twips::téglalap_beállít(cmd_kész, QRectF(kész_bal(W), csempe0.bottom() + margó,
+                                             kész_szélesség(W), twips::téglalap(cmd_kész).height()));
+
+    const QRectF kész_hely = twips::téglalap(cmd_kész);                        // 9
+    twips::téglalap_beállít(Label_kijelző, QRectF(0, kész_hely.bottom() + margó, W, sor_magasság(H)));
+
+    auto ablakmagasság = [this](double alsó_vezérlő_alja) {                     // 10, 13
+        QRectF külső = twips::külső(this);
+        külső.setHeight(alsó_vezérlő_alja + twips::keret_többlet(this).height() + margó);
+        twips::külső_beállít(this, külső);
+    };
+    ablakmagasság(twips::téglalap(Label_kijelző).bottom());
+    H = twips::belső_méret(this).height();
+
+    kijelző_frissít();                                                         // 11
+
+    twips::téglalap_beállít(Label_reklám, QRectF(0, twips::téglalap(Label_kijelző).bottom() + margó,
+                                                 W, sor_magasság(H)));          // 12
+    ablakmagasság(twips::téglalap(Label_reklám).bottom());                     // 13
+
+    m_kezdés = m_kellékek.óra();                                               // 14
+    global::szöveg_illeszt(Label_reklám, reklám_szöveg, 0);                    // 15
+
+    QRectF külső = twips::külső(this);                                         // 16
+    külső.moveTop(twips::képernyő().height() / 2 - külső.height() / 2);
+    twips::külső_beállít(this, külső);
+
+    Timer_autokész->stop();                                                    // 17
+}
+
+FeladatBeállítás form_szorzotabla::beállítások_most() const
+{
+    using B = FeladatBeállítás;
+    B b;
+    b.egy_tábla = !beállítások::szorzótábla(1);
+    b.tábla = beállítások::kiválasztott_tábla();
+    b.maximum = m_max_szorzó;
+    b.művelet = beállítások::művelet(0) ? B::Művelet::Szorzás
+        : beállítások::művelet(1)       ? B::Művelet::Osztás
+                                        : B::Művelet::Mindkettő;
+    b.hiány = beállítások::játéktípus(0) ? B::Hiány::Eredmény
+        : beállítások::játéktípus(1)     ? B::Hiány::Tag
+                                         : B::Hiány::Vegyes;
+    return b;
+}
+
+void form_szorzotabla::beáll()
+{
+    megoldások_töröl();                                                        // 1
+    m_max_szorzó = qint16(beállítások::maximum());                             // 2
+    m_kellékek.véletlen->újravet();                                            // 3
+    m_feladvány = feladatot_készít(beállítások_most(), *m_kellékek.véletlen);  // 4-8
+
+    global::szöveg_illeszt(Pic_feladvány[0], négyzete(m_max_szorzó), 0);      // 9
+    const float méret = float(Pic_feladvány[0]->font().pointSizeF());
+    for (int i = 0; i < Feladvány::elemszám; ++i) {                           // 10
+        KepDoboz *elem = Pic_feladvány[size_t(i)];
+        const bool rés = i == m_feladvány.hiányzó;
+        elem->kiemel_beállít(rés);
+        if (rés) {
+            elem->tag_beállít(m_feladvány.elem(i));
+            elem->töröl();
+        } else {
+            global::szöveg_illeszt(elem, m_feladvány.elem(i), méret);
+        }
+    }
+    megoldások_kirak();                                                        // 11
+    kész_tiltás();                                                             // 12
+}
+
+void form_szorzotabla::megoldások_töröl()
+{
+    Pic_megoldás[0]->töröl();
+    Pic_megoldás[0]->show();
+    // A tile may be the source of a drag still in progress: let it finish
+    // before the tile goes.
+    for (int i = 1; i < Pic_megoldás.size(); ++i) {
+        Pic_megoldás[i]->hide();
+        Pic_megoldás[i]->deleteLater();
+    }
+    Pic_megoldás.resize(1);
+}
+
+void form_szorzotabla::megoldások_kirak()
+{
+    using namespace elrendezés;
+    const int n = std::clamp(beállítások::válaszok_száma(), 1, 6);
+    const QString helyes = Pic_feladvány[m_feladvány.hiányzó]->tag();
+    const Válaszsor sor = válaszokat_készít(helyes.toInt(), n, *m_kellékek.véletlen);
+
+    const double S = twips::belső_méret(this).width();
+    KepDoboz *első = Pic_megoldás[0];
+    twips::szélesség_beállít(első, csempe_szélesség(S));
+    twips::bal_beállít(első, csempesor_bal(S, n));
+    for (int i = 1; i < n; ++i) {
+        KepDoboz *előző = Pic_megoldás[i - 1];
+        KepDoboz *csempe = KepDoboz::másolat(*első, m_ügyfél);
+        csempe->index_beállít(i);
+        twips::bal_beállít(csempe, twips::téglalap(előző).right() + csempe_köz);
+        csempe->show();
+        Pic_megoldás.append(csempe);
+    }
+
+    KepDoboz *helyes_csempe = Pic_megoldás[sor.helyes_index];
+    global::szöveg_illeszt(helyes_csempe, négyzete(m_max_szorzó), 0);
+    const float méret = float(helyes_csempe->font().pointSizeF());
+    for (int i = 0; i < n; ++i)
+        global::szöveg_illeszt(Pic_megoldás[i], sor.értékek[i], méret);
+}
+
+void form_szorzotabla::ledob(int elem, KepDoboz *csempe)
+{
+    if (elem != m_feladvány.hiányzó || !csempe || !Pic_megoldás.contains(csempe) || csempe->isHidden())
+        return;
+    feladatra_kattint(elem);
+    KepDoboz *rés = Pic_feladvány[size_t(elem)];
+    global::szöveg_illeszt(rés, csempe->tag(), float(Pic_feladvány[0]->font().pointSizeF()));
+    csempe->hide();
+    cmd_kész->setEnabled(true);
+    if (beállítások::automatikus_kész())
+        Timer_autokész->start();
+}
+
+void form_szorzotabla::feladatra_kattint(int elem)
+{
+    if (elem != m_feladvány.hiányzó)
+        return;
+    for (KepDoboz *csempe : std::as_const(Pic_megoldás)) {
+        if (csempe->isHidden()) {
+            csempe->show();
+            break;
+        }
+    }
+    Pic_feladvány[size_t(elem)]->töröl();
+    kész_tiltás();
+}
+
+void form_szorzotabla::kész_tiltás()
+{
+    // A pending automatic check belongs to the drop that enabled the button;
+    // whatever disables it also drops the check, so no row is judged twice.
+    cmd_kész->setEnabled(false);
+    Timer_autokész->stop();
+}
+
+qint32 form_szorzotabla::növel(qint32 számláló)
+{
+    return számláló < std::numeric_limits<qint32>::max() ? számláló + 1 : számláló;
+}
+
+void form_szorzotabla::kész()
+{
+    Timer_autokész->stop();
+    QString sor;
+    for (const KepDoboz *elem : Pic_feladvány)
+        sor += elem->tag();
+    if (sor == m_feladvány.helyes) {
+        // The button stays off while the congratulation is open, so Enter
+        // cannot judge the same row again from inside it.
+        cmd_kész->setEnabled(false);
+        if (beállítások::gratuláció())
+            gratuláció::beállít(this, true, *m_kellékek.véletlen);
+        beáll();
+        m_megoldva = növel(m_megoldva);
+    } else {
+        m_kellékek.sípoló();
+        kész_tiltás();
+        m_hibák = növel(m_hibák);
+    }
+    kijelző_frissít();
+}
+
+void form_szorzotabla::új_játék()
+{
+    beáll();
+}
+
+void form_szorzotabla::enter_lenyomva()
+{
+    if (cmd_kész->isEnabled())
+        cmd_kész->click();
+}
+
+void form_szorzotabla::kijelző_frissít()
+{
+    const double eltelt_nap = m_kezdés.isValid() ? m_kezdés.msecsTo(m_kellékek.óra()) / 86400000.0 : 0.0;
+    const QString szöveg = statisztika_szöveg(m_megoldva, m_hibák, eltelt_nap, időtartam_minta(QLocale::system()));
+    global::szöveg_illeszt(Label_kijelző, szöveg, 0);
+}
+
+void form_szorzotabla::lapnézőt_indít()
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(lapnéző_neve);
+    if (QProcess::startDetached(program, {}))
+        return;
+    // Not modal: the game goes on whether or not the child reads it.
+    auto *üzenet = new QMessageBox(QMessageBox::Information, windowTitle(),
+                                   QStringLiteral("A Zimzom honlap most nem nyitható meg: "
+                                                  "a lapnézegető program (lapnezo) hiányzik "
+                                                  "vagy nem indítható."),
+                                   QMessageBox::Ok, this);
+    üzenet->setObjectName(QStringLiteral("lapnéző_hiba"));
+    üzenet->setAttribute(Qt::WA_DeleteOnClose);
+    üzenet->open();
+}
+
+void form_szorzotabla::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    kilép();
+}
+
+void form_szorzotabla::kilép()
+{
+    const auto ablakok = QApplication::topLevelWidgets();
+    for (QWidget *ablak : ablakok) {
+        if (ablak != this)
+            ablak->hide();
+    }
+    hide();
+    m_kellékek.kilépő();
+}
