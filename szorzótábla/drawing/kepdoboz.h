@@ -27,6 +27,8 @@ public:
     // inside the border) and keeps it for repaints.
     void szöveget_rajzol(const QString &szöveg);
     void pozíció_beállít(const QPointF &tw) { m_pozíció = tw; }
+    // Where the last text was drawn (twips, inside the border).
+    QPointF rajz_pozíció() const { return m_rajzok.isEmpty() ? m_pozíció : m_rajzok.last().pozíció; }
 
     QString tag() const { return m_tag; }
     void tag_beállít(const QString &tag) { m_tag = tag; }

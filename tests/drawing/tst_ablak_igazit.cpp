@@ -1,0 +1,102 @@
+// Window placement: 90 % of the screen on request, centred, and the main
+// window's look handed on to the secondary windows.
+#include "ablakminta.h"
+#include "global.h"
+#include "twips.h"
+
+#include <QDialog>
+#include <QTest>
+
+class tst_ablak_igazit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { twips::képernyő_helyett(QSizeF(15360, 11520)); }  // 1024 × 768 pixels
+    void cleanup() { twips::képernyő_helyett(QSizeF()); }
+
+    void atmeretezve_a_kepernyo_kilenc_tizede();
+    void atmeretezes_nelkul_csak_kozepre();
+    void mellekablak_atveszi_a_foablak_kinezetet();
+    void minden_hivas_egyszer_teszi_ele_az_elotagot();
+    void foablak_nelkul_a_tervezett_kinezet();
+    void a_foablakot_csak_meretezi();
+};
+
+void tst_ablak_igazit::atmeretezve_a_kepernyo_kilenc_tizede()
+{
+    QDialog ablak;
+    global::ablak_igazít(&ablak, true);
+    const QRectF külső = twips::külső(&ablak);
+    QCOMPARE(külső.width(), 13824.0);
+    QCOMPARE(külső.height(), 10368.0);
+    QCOMPARE(külső.left(), 768.0);
+    QCOMPARE(külső.top(), 576.0);
+}
+
+void tst_ablak_igazit::atmeretezes_nelkul_csak_kozepre()
+{
+    QDialog ablak;
+    ablak.resize(402, 337);  // 6030 × 5055 twips
+    global::ablak_igazít(&ablak, false);
+    const QRectF külső = twips::külső(&ablak);
+    QCOMPARE(külső.size(), QSizeF(6030, 5055));
+    QCOMPARE(külső.left(), 15360 / 2 - 6030 / 2.0);
+    QCOMPARE(külső.top(), 11520 / 2 - 5055 / 2.0);
+}
+
+void tst_ablak_igazit::mellekablak_atveszi_a_foablak_kinezetet()
+{
+    QWidget fő;
+    fő.setObjectName(global::főablak_neve);
+    fő.setWindowTitle(QStringLiteral("Más Főcím"));
+    QPalette p = fő.palette();
+    p.setColor(QPalette::Window, Qt::green);
+    fő.setPalette(p);
+    QPixmap kép(16, 16);
+    kép.fill(Qt::red);
+    fő.setWindowIcon(QIcon(kép));
+
+    QDialog ablak;
+    ablak.setWindowTitle(QStringLiteral("Súgó"));
+    global::ablak_igazít(&ablak, false);
+    QCOMPARE(ablak.windowTitle(), QStringLiteral("Más Főcím - Súgó"));
+    QCOMPARE(ablak.palette().color(QPalette::Window), QColor(Qt::green));
+    QCOMPARE(ablak.windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+}
+
+void tst_ablak_igazit::minden_hivas_egyszer_teszi_ele_az_elotagot()
+{
+    QDialog ablak;
+    ablak.setWindowTitle(QStringLiteral("Dialog Caption"));
+    global::ablak_igazít(&ablak, false);
+    QCOMPARE(ablak.windowTitle(), QStringLiteral("Zimzom Szorzótábla - Dialog Caption"));
+    global::ablak_igazít(&ablak, false);
+    QCOMPARE(ablak.windowTitle(), QStringLiteral("Zimzom Szorzótábla - Zimzom Szorzótábla - Dialog Caption"));
+}
+
+void tst_ablak_igazit::foablak_nelkul_a_tervezett_kinezet()
+{
+    QDialog ablak;
+    ablak.setWindowTitle(QStringLiteral("Súgó"));
+    global::ablak_igazít(&ablak, false);
+    QCOMPARE(ablak.windowTitle(), QStringLiteral("Zimzom Szorzótábla - Súgó"));
+    QCOMPARE(ablak.palette().color(QPalette::Window), QColor(255, 192, 128));
+    QVERIFY(!ablak.windowIcon().isNull());
+}
+
+void tst_ablak_igazit::a_foablakot_csak_meretezi()
+{
+    QWidget fő;
+    fő.setObjectName(global::főablak_neve);
+    fő.setWindowTitle(QStringLiteral("Zimzom Szorzótábla"));
+    const QColor eredeti = fő.palette().color(QPalette::Window);
+    global::ablak_igazít(&fő, true);
+    QCOMPARE(fő.windowTitle(), QStringLiteral("Zimzom Szorzótábla"));
+    QCOMPARE(fő.palette().color(QPalette::Window), eredeti);
+    QVERIFY(fő.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
+    QCOMPARE(twips::külső(&fő).width(), 13824.0);
+}
+
+QTEST_MAIN(tst_ablak_igazit)
+#include "tst_ablak_igazit.moc"
