@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# End-to-end check of the .deb packages, as a user gets them: builds them with
+# CPack (Release, in build-deb/), installs them with apt-get, starts the
+# installed trainer under a private X server, clicks the maker line and waits
+# for the installed page viewer to start. Removes the packages at the end.
+#
+# Changes the machine (installs and removes packages), so it needs root or
+# sudo and is not part of the test suite. Exit status 0 means it all worked.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+forras=$(pwd)
+build=$forras/build-deb
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+apt_get() {
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=300 "$@" </dev/null
+}
+
+scripts/setup.sh
+for eszkoz in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool pgrep; do
+    command -v "$eszkoz" >/dev/null || { echo "deb-test: $eszkoz is missing"; exit 1; }
+done
+
+# --- Build the packages ---------------------------------------------------------
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIMZOM_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build"
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB)
+shopt -s nullglob
+csomagok=("$build"/szorzotabla_*.deb "$build"/szorzotabla-lapnezo_*.deb)
+shopt -u nullglob
+[ ${#csomagok[@]} -eq 2 ] || { echo "deb-test: expected two packages, got: ${csomagok[*]:-none}"; exit 1; }
+for deb in "${csomagok[@]}"; do
+    echo "== $(basename "$deb")"
+    dpkg-deb -f "$deb" Package Version Depends Recommends Enhances
+    dpkg-deb -c "$deb" | awk '{print "   " $NF}' | grep -v '/$'
+done
+
+# --- Install, start, click ----------------------------------------------------
+xvfb_pid=''
+trainer_pid=''
+viewer_pids=()
+munka=$(mktemp -d)
+takarit() {
+    # Only the processes this script started, by their ids.
+    for pid in "${viewer_pids[@]}" $trainer_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$munka"
+    echo "== removing the packages"
+    apt_get remove --purge -y -qq szorzotabla szorzotabla-lapnezo >/dev/null || true
+}
+trap takarit EXIT
+
+echo "== installing"
+apt_get install -y -qq "${csomagok[@]}"
+trainer=$(dpkg -L szorzotabla | grep -E '^/usr/bin/[^/]+$' | head -n 1)
+viewer=$(dpkg -L szorzotabla-lapnezo | grep -E '^/usr/bin/lapnezo$' || true)
+[ -n "$trainer" ] && [ -x "$trainer" ] || { echo "deb-test: the trainer package installs no program"; exit 1; }
+[ "$viewer" = "$(dirname "$trainer")/lapnezo" ] || { echo "deb-test: lapnezo is not next to $trainer"; exit 1; }
+
+# A private X server on a free display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$munka/display" 2>"$munka/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$munka/display" ] && break; sleep 0.1; done
+[ -s "$munka/display" ] || { cat "$munka/xvfb.log"; echo "deb-test: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$munka/display")"
+# The web engine refuses its sandbox as root.
+[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+
+echo "== starting $trainer on $DISPLAY"
+# Its own home, so the run leaves the user's settings alone.
+mkdir -p "$munka/home"
+(cd "$munka" && exec env -u QT_QPA_PLATFORM HOME="$munka/home" XDG_CONFIG_HOME="$munka/home/.config" \
+    "$trainer" >"$munka/trainer.log" 2>&1) &
+trainer_pid=$!
+
+ablak=''
+for _ in $(seq 150); do
+    ablak=$(xdotool search --onlyvisible --name "Zimzom Szorzótábla" 2>/dev/null | head -n 1 || true)
+    [ -n "$ablak" ] && break
+    kill -0 "$trainer_pid" 2>/dev/null || break
+    sleep 0.2
+done
+if [ -z "$ablak" ]; then
+    cat "$munka/trainer.log"
+    echo "deb-test: the trainer's window did not appear"
+    exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$ablak")"
+# The maker line is the window's bottom text line.
+kattx=$((X + WIDTH / 2))
+katty=$((Y + HEIGHT - 20))
+sleep 1  # let the first layout settle before clicking
+echo "== window $ablak at ${X},${Y} ${WIDTH}x${HEIGHT}; clicking the maker line at $kattx,$katty"
+xdotool mousemove --sync "$kattx" "$katty" click 1
+
+# The viewer, started by the trainer from the installed folder on our display.
+viewer_sajat() {
+    local pid
+    for pid in $(pgrep -f "^$viewer( |\$)" || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+}
+for _ in $(seq 150); do
+    mapfile -t viewer_pids < <(viewer_sajat)
+    [ ${#viewer_pids[@]} -gt 0 ] && break
+    sleep 0.2
+done
+if [ ${#viewer_pids[@]} -eq 0 ]; then
+    command -v import >/dev/null && import -window root "$build/deb-test.png" 2>/dev/null && echo "screenshot: $build/deb-test.png"
+    cat "$munka/trainer.log"
+    echo "deb-test: FAILED, no $viewer started after the click"
+    exit 1
+fi
+echo "== $viewer started (pid ${viewer_pids[*]})"
+command -v import >/dev/null && sleep 2 && import -window root "$build/deb-test.png" 2>/dev/null &&
+    echo "screenshot: $build/deb-test.png"
+echo "deb-test: PASSED"
