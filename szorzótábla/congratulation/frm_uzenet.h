@@ -3,9 +3,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
+class KepDoboz;
+class QPushButton;
+class QTimer;
 class VéletlenForrás;
 
+// moc stumbles on the accented namespace name and has no business there.
+#ifndef Q_MOC_RUN
 namespace gratuláció {
 
 // Creates a fresh window, takes `hívó`'s caption, picks a message with
@@ -13,3 +19,35 @@ namespace gratuláció {
 void beállít(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen);
 
 }  // namespace gratuláció
+#endif
+
+class frm_uzenet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Creates the window and runs its load: centred on the screen, with
+    // Timer1 running as designed.
+    explicit frm_uzenet(QWidget *parent = nullptr);
+
+    // Prepares the window for `hívó`, shows it modally and returns once it
+    // has closed. gratuláció::beállít calls it on a fresh window each time.
+    void beállít(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen);
+
+    void done(int eredmény) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void középre();
+    void időzítő_engedélyez(bool be);
+    void ok_kattintás();
+
+    QStringList üzenetek;
+
+    QWidget *Picture2 = nullptr;
+    KepDoboz *Picture1 = nullptr;
+    QPushButton *cmd_ok = nullptr;
+    QTimer *Timer1 = nullptr;
+};

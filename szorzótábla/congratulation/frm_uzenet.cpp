@@ -1,0 +1,175 @@
+#include "frm_uzenet.h"
+
+#include "ablakminta.h"
+#include "global.h"
+#include "kepdoboz.h"
+#include "twips.h"
+#include "veletlen.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+const std::array<QString, 10> üzenet_tábla = {
+    QStringLiteral("Te vagy a legjobb!"),
+    QStringLiteral("Szép munka!"),
+    QStringLiteral("Ügyes vagy!"),
+    QStringLiteral("Nagyon büszke vagyok rád!"),
+    QStringLiteral("Jól dolgoztál!"),
+    QStringLiteral("Gratulálok!"),
+    QStringLiteral("Ez igen, nagyszerű!"),
+    QStringLiteral("Hurrá! Győztél!"),
+    QStringLiteral("Minden elismerésem a Tiéd!"),
+    QStringLiteral("Dobogós helyezés!"),
+};
+
+// Designed geometry, in twips.
+const QSizeF ablak_terv(5625, 6750);
+const QRectF kép_terv(360, 120, 4935, 4935);
+const QRectF üzenet_terv(120, 5160, 5415, 735);
+const QRectF ok_terv(1320, 6000, 3015, 615);
+const QSizeF kép_természetes(2506, 2822);
+constexpr int zárás_ms = 1500;
+
+// Picture2: the winner drawing at its natural size, in the middle of the box.
+class KépKeret final : public QWidget
+{
+public:
+    explicit KépKeret(QWidget *parent)
+        : QWidget(parent)
+        , m_rajz(QStringLiteral(":/zimzom/gratulacio/gyoztes.svg"))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QSizeF méret(twips::pixelre(kép_természetes.width()), twips::pixelre(kép_természetes.height()));
+        const QRectF hely(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
+        QPainter festő(this);
+        festő.setRenderHint(QPainter::Antialiasing);
+        m_rajz.render(&festő, hely);
+    }
+
+private:
+    QSvgRenderer m_rajz;
+};
+
+}  // namespace
+
+namespace gratuláció {
+
+void beállít(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen)
+{
+    // A fresh window every time, destroyed on return, so nothing of it (its
+    // timer least of all) outlives the call.
+    frm_uzenet ablak;
+    ablak.beállít(hívó, automatikus_zárás, véletlen);
+}
+
+}  // namespace gratuláció
+
+frm_uzenet::frm_uzenet(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frm_üzenet"));
+    setWindowTitle(ablakminta::főcím);  // every use replaces it with the caller's
+    QPalette paletta = palette();
+    paletta.setColor(QPalette::Window, ablakminta::világos_narancs);
+    setPalette(paletta);
+    setAutoFillBackground(true);
+
+    Picture2 = new KépKeret(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    twips::téglalap_beállít(Picture2, kép_terv);
+
+    Picture1 = new KepDoboz(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    QPalette fehér = QApplication::palette();
+    fehér.setColor(QPalette::Window, Qt::white);
+    Picture1->setPalette(fehér);
+    twips::téglalap_beállít(Picture1, üzenet_terv);
+
+    cmd_ok = new QPushButton(QStringLiteral("Ok"), this);
+    cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
+    cmd_ok->setDefault(true);  // Enter; Escape closes the dialog the same way
+    twips::téglalap_beállít(cmd_ok, ok_terv);
+    connect(cmd_ok, &QPushButton::clicked, this, &frm_uzenet::ok_kattintás);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(zárás_ms);
+    Timer1->setSingleShot(true);  // its one tick closes the window
+    connect(Timer1, &QTimer::timeout, this, &frm_uzenet::ok_kattintás);
+    Timer1->start();  // enabled in the design
+
+    // Window load.
+    resize(twips::pixelre(ablak_terv.width()), twips::pixelre(ablak_terv.height()));
+    setFixedSize(size());
+    középre();
+}
+
+void frm_uzenet::középre()
+{
+    const QSizeF képernyő = twips::képernyő();
+    QRectF külső = twips::külső(this);
+    külső.moveTop(képernyő.height() / 2 - külső.height() / 2);
+    külső.moveLeft(képernyő.width() / 2 - külső.width() / 2);
+    twips::külső_beállít(this, külső);
+}
+
+void frm_uzenet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The load could only centre the client area: the frame becomes known
+    // when the window is shown, and the whole window belongs in the middle.
+    if (!event->spontaneous())
+        középre();
+}
+
+void frm_uzenet::időzítő_engedélyez(bool be)
+{
+    // Like switching a design-time timer on: one already running keeps its
+    // count instead of starting over.
+    if (!be)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void frm_uzenet::beállít(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen)
+{
+    időzítő_engedélyez(automatikus_zárás);
+    if (hívó)
+        setWindowTitle(hívó->windowTitle());
+
+    üzenetek.clear();
+    for (const QString &üzenet : üzenet_tábla)
+        üzenetek.append(üzenet);
+
+    const int i = véletlen_egész(véletlen, int(üzenetek.size()));
+    global::szöveg_illeszt(Picture1, üzenetek.at(i), 0);
+    global::szöveg_illeszt(cmd_ok, QString(), 0);
+
+    exec();
+}
+
+void frm_uzenet::ok_kattintás()
+{
+    accept();
+}
+
+void frm_uzenet::done(int eredmény)
+{
+    // However the window closes, no tick of its timer may follow.
+    Timer1->stop();
+    QDialog::done(eredmény);
+}
