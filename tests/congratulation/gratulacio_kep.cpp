@@ -1,0 +1,47 @@
+// Saves a picture of the congratulation window, as the README shows it.
+#include "ablakminta.h"
+#include "frm_uzenet.h"
+#include "veletlen.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Always "Hurrá! Győztél!".
+class HurráVéletlen final : public VéletlenForrás
+{
+public:
+    float húz() override { return 0.75f; }
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        qWarning("usage: gratulacio_kep OUTPUT.png");
+        return 2;
+    }
+    const QString cél = QString::fromLocal8Bit(argv[1]);
+
+    QWidget hívó;
+    hívó.setWindowTitle(ablakminta::főcím);
+    bool mentve = false;
+    QTimer figyelő;
+    figyelő.setInterval(10);
+    QObject::connect(&figyelő, &QTimer::timeout, [&] {
+        QWidget *ablak = QApplication::activeModalWidget();
+        if (!ablak || !ablak->isVisible())
+            return;
+        figyelő.stop();
+        mentve = ablak->grab().save(cél);
+        ablak->close();
+    });
+    figyelő.start();
+    HurráVéletlen véletlen;
+    gratuláció::beállít(&hívó, false, véletlen);
+    return mentve ? 0 : 1;
+}
