@@ -53,13 +53,6 @@ takarit() {
 }
 trap takarit EXIT
 
-echo "== installing"
-apt_get install -y -qq "${csomagok[@]}"
-trainer=$(dpkg -L szorzotabla | grep -E '^/usr/bin/[^/]+$' | head -n 1)
-viewer=$(dpkg -L szorzotabla-lapnezo | grep -E '^/usr/bin/lapnezo$' || true)
-[ -n "$trainer" ] && [ -x "$trainer" ] || { echo "deb-test: the trainer package installs no program"; exit 1; }
-[ "$viewer" = "$(dirname "$trainer")/lapnezo" ] || { echo "deb-test: lapnezo is not next to $trainer"; exit 1; }
-
 # A private X server on a free display.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$munka/display" 2>"$munka/xvfb.log" &
 xvfb_pid=$!
@@ -68,53 +61,90 @@ for _ in $(seq 100); do [ -s "$munka/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$munka/display")"
 # The web engine refuses its sandbox as root.
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-
-echo "== starting $trainer on $DISPLAY"
-# Its own home, so the run leaves the user's settings alone.
+# Its own home, so the runs leave the user's settings alone.
 mkdir -p "$munka/home"
-(cd "$munka" && exec env -u QT_QPA_PLATFORM HOME="$munka/home" XDG_CONFIG_HOME="$munka/home/.config" \
-    "$trainer" >"$munka/trainer.log" 2>&1) &
-trainer_pid=$!
 
-ablak=''
-for _ in $(seq 150); do
-    ablak=$(xdotool search --onlyvisible --name "Zimzom Szorzótábla" 2>/dev/null | head -n 1 || true)
-    [ -n "$ablak" ] && break
-    kill -0 "$trainer_pid" 2>/dev/null || break
-    sleep 0.2
-done
-if [ -z "$ablak" ]; then
+ablakok() { xdotool search --onlyvisible --name "Zimzom Szorzótábla" 2>/dev/null || true; }
+
+bukas() {  # <message>
+    command -v import >/dev/null && import -window root "$build/deb-test.png" 2>/dev/null &&
+        echo "screenshot: $build/deb-test.png"
     cat "$munka/trainer.log"
-    echo "deb-test: the trainer's window did not appear"
+    echo "deb-test: FAILED, $*"
     exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$ablak")"
-# The maker line is the window's bottom text line.
-kattx=$((X + WIDTH / 2))
-katty=$((Y + HEIGHT - 20))
-sleep 1  # let the first layout settle before clicking
-echo "== window $ablak at ${X},${Y} ${WIDTH}x${HEIGHT}; clicking the maker line at $kattx,$katty"
-xdotool mousemove --sync "$kattx" "$katty" click 1
+}
 
-# The viewer, started by the trainer from the installed folder on our display.
+# Starts the installed trainer and clicks its maker line.
+trainert_indit_es_kattint() {
+    echo "== starting $trainer on $DISPLAY"
+    (cd "$munka" && exec env -u QT_QPA_PLATFORM HOME="$munka/home" XDG_CONFIG_HOME="$munka/home/.config" \
+        "$trainer" >"$munka/trainer.log" 2>&1) &
+    trainer_pid=$!
+    local ablak=''
+    for _ in $(seq 150); do
+        ablak=$(ablakok | head -n 1)
+        [ -n "$ablak" ] && break
+        kill -0 "$trainer_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    [ -n "$ablak" ] || bukas "the trainer's window did not appear"
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$ablak")"
+    # The maker line is the window's bottom text line.
+    local kattx=$((X + WIDTH / 2)) katty=$((Y + HEIGHT - 20))
+    sleep 1  # let the first layout settle before clicking
+    echo "== window $ablak at $X,$Y ${WIDTH}x$HEIGHT; clicking the maker line at $kattx,$katty"
+    xdotool mousemove --sync "$kattx" "$katty" click 1
+}
+
+trainert_leallit() {
+    kill "$trainer_pid" 2>/dev/null || true
+    wait "$trainer_pid" 2>/dev/null || true
+    trainer_pid=''
+}
+
+# Viewers started from the installed folder on this script's display.
 viewer_sajat() {
     local pid
-    for pid in $(pgrep -f "^$viewer( |\$)" || true); do
+    for pid in $(pgrep -f "^$viewer_ut( |\$)" || true); do
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
     done
 }
+
+# --- 1. The trainer alone: installs, runs, and a click finds no viewer ---------
+echo "== installing $(basename "${csomagok[0]}") alone"
+apt_get install -y -qq "${csomagok[0]}"
+trainer=$(dpkg -L szorzotabla | grep -E '^/usr/bin/[^/]+$' | head -n 1)
+[ -n "$trainer" ] && [ -x "$trainer" ] || { echo "deb-test: the trainer package installs no program"; exit 1; }
+viewer_ut=$(dirname "$trainer")/lapnezo
+[ ! -e "$viewer_ut" ] || { echo "deb-test: $viewer_ut exists without its package"; exit 1; }
+
+trainert_indit_es_kattint
+# The trainer tells that the viewer is missing in a second window of its own.
+for _ in $(seq 100); do
+    [ "$(ablakok | wc -l)" -ge 2 ] && break
+    kill -0 "$trainer_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$trainer_pid" 2>/dev/null || bukas "the trainer ended after the click without the viewer"
+[ "$(ablakok | wc -l)" -ge 2 ] || bukas "no message about the missing viewer"
+echo "== without the viewer the trainer runs on and tells so"
+trainert_leallit
+
+# --- 2. With the viewer: the click starts the installed viewer ----------------
+echo "== installing $(basename "${csomagok[1]}")"
+apt_get install -y -qq "${csomagok[1]}"
+[ "$(dpkg -L szorzotabla-lapnezo | grep -xF "$viewer_ut")" = "$viewer_ut" ] ||
+    { echo "deb-test: szorzotabla-lapnezo does not install $viewer_ut next to the trainer"; exit 1; }
+
+trainert_indit_es_kattint
 for _ in $(seq 150); do
     mapfile -t viewer_pids < <(viewer_sajat)
     [ ${#viewer_pids[@]} -gt 0 ] && break
     sleep 0.2
 done
-if [ ${#viewer_pids[@]} -eq 0 ]; then
-    command -v import >/dev/null && import -window root "$build/deb-test.png" 2>/dev/null && echo "screenshot: $build/deb-test.png"
-    cat "$munka/trainer.log"
-    echo "deb-test: FAILED, no $viewer started after the click"
-    exit 1
-fi
-echo "== $viewer started (pid ${viewer_pids[*]})"
+[ ${#viewer_pids[@]} -gt 0 ] || bukas "no $viewer_ut started after the click"
+echo "== $viewer_ut started (pid ${viewer_pids[*]})"
 command -v import >/dev/null && sleep 2 && import -window root "$build/deb-test.png" 2>/dev/null &&
     echo "screenshot: $build/deb-test.png"
 echo "deb-test: PASSED"
