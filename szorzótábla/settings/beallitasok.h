@@ -4,9 +4,12 @@
 // bar is created and loaded again by the next read.
 #pragma once
 
-#include <functional>
+#include "beallitas_tar.h"
 
-class QWidget;
+#include <functional>
+#include <optional>
+
+class form_beall;
 
 namespace beállítások {
 
@@ -28,5 +31,12 @@ void megjelenít();
 // What the dialog's OK asks of the main window (a new task). The main window
 // sets it once; the dialog calls it after saving.
 void megerősítéskor(std::function<void()> teendő);
+
+// The dialog that holds the settings in force, created and loaded if need be.
+form_beall *párbeszéd();
+
+// Drops the dialog and has the next one use `tár`; nullopt: the user's store
+// under the running program's name again.
+void tárat_használ(std::optional<BeállításTár> tár);
 
 }  // namespace beállítások
