@@ -21,7 +21,6 @@ using LSTATUS = std::int32_t;   // result code of every call
 
 inline constexpr HKEY HKEY_LOCAL_MACHINE = 0x80000002u;
 
-inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001u;
 inline constexpr REGSAM KEY_READ = 0x20019u;
 inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003Fu;
 

@@ -139,9 +139,11 @@ void tst_nevjegy::billentyuk()
 void tst_nevjegy::megnyitas_es_escape()
 {
     QPointer<QWidget> látott;
+    bool névjegy = false;
     QString cím;
     ModálisFigyelő figyelő([&](QWidget *w) {
         látott = w;
+        névjegy = qobject_cast<frmAbout *>(w) != nullptr;
         cím = w->windowTitle();
         QTest::keyClick(w, Qt::Key_Escape);
         if (w->isVisible())
@@ -150,9 +152,9 @@ void tst_nevjegy::megnyitas_es_escape()
 
     súgó::névjegy_megjelenít();
     QCOMPARE(figyelő.látott(), 1);
-    QVERIFY(qobject_cast<frmAbout *>(látott.data()) || látott.isNull());
+    QVERIFY(névjegy);
     QCOMPARE(cím, QStringLiteral("Zimzom Szorzótábla - Névjegy"));
-    QTRY_VERIFY(látott.isNull());
+    QTRY_VERIFY(látott.isNull());  // destroyed once closed
 }
 
 QTEST_MAIN(tst_nevjegy)
