@@ -48,7 +48,7 @@ QSizeF menüsor(const QWidget *ablak)
 {
     const auto *fő = qobject_cast<const QMainWindow *>(ablak);
     if (!fő || !fő->menuWidget() || fő->menuWidget()->isHidden())
-        return {};
+        return QSizeF(0, 0);
     return QSizeF(0, twipre(fő->menuWidget()->sizeHint().height()));
 }
 

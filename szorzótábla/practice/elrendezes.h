@@ -2,7 +2,7 @@
 // the window's inner width and height at the moment the rule is applied.
 #pragma once
 
-namespace elrendezés {
+namespace elrendezes {
 
 inline constexpr double margó = 120;          // edge and gap between rows
 inline constexpr double csempe_köz = 120;      // gap between answer tiles
@@ -26,4 +26,4 @@ inline double csempe_bal(double S, int n, int i)
     return csempesor_bal(S, n) + i * (csempe_szélesség(S) + csempe_köz);
 }
 
-}  // namespace elrendezés
+}  // namespace elrendezes

@@ -36,7 +36,7 @@ const QString reklám_szöveg = QStringLiteral("Zimzom Programcsalád   -   ") +
 const QString lapnéző_neve = QStringLiteral("lapnezo");
 
 // Designed sizes, in twips, before the layout takes over.
-const QRectF kész_terv(0, 0, 2415, elrendezés::kész_magasság);
+const QRectF kész_terv(0, 0, 2415, elrendezes::kész_magasság);
 const QRectF doboz_terv(120, 600, 1215, 1215);
 
 QString négyzete(int n)
@@ -177,7 +177,7 @@ void form_szorzotabla::menüket_létrehoz()
 
 void form_szorzotabla::elrendez()
 {
-    using namespace elrendezés;
+    using namespace elrendezes;
     global::ablak_igazít(this, true);                                          // 1
     double W = twips::belső_méret(this).width();
     double H = twips::belső_méret(this).height();
@@ -199,6 +199,9 @@ void form_szorzotabla::elrendez()
     }
     for (int i = 0; i < Feladvány::elemszám; ++i) {
         Pic_feladvány[size_t(i)]->index_beállít(i);
+        // Screen readers name a box by what it shows; the description says
+        // which box it is.
+        Pic_feladvány[size_t(i)]->setAccessibleDescription(QStringLiteral("feladvány %1").arg(i));
         connect(Pic_feladvány[size_t(i)], &KepDoboz::ledobva, this,
                 [this, i](int forrás) { ledob(i, csempe(forrás)); });
         connect(Pic_feladvány[size_t(i)], &KepDoboz::kattintva, this, [this, i] { feladatra_kattint(i); });
@@ -295,19 +298,21 @@ void form_szorzotabla::megoldások_töröl()
 
 void form_szorzotabla::megoldások_kirak()
 {
-    using namespace elrendezés;
+    using namespace elrendezes;
     const int n = std::clamp(beállítások::válaszok_száma(), 1, 6);
     const QString helyes = Pic_feladvány[m_feladvány.hiányzó]->tag();
     const Válaszsor sor = válaszokat_készít(helyes.toInt(), n, *m_kellékek.véletlen);
 
     const double S = twips::belső_méret(this).width();
     KepDoboz *első = Pic_megoldás[0];
+    első->setAccessibleDescription(QStringLiteral("válasz 0"));
     twips::szélesség_beállít(első, csempe_szélesség(S));
     twips::bal_beállít(első, csempesor_bal(S, n));
     for (int i = 1; i < n; ++i) {
         KepDoboz *előző = Pic_megoldás[i - 1];
         KepDoboz *csempe = KepDoboz::másolat(*első, m_ügyfél);
         csempe->index_beállít(i);
+        csempe->setAccessibleDescription(QStringLiteral("válasz %1").arg(i));
         twips::bal_beállít(csempe, twips::téglalap(előző).right() + csempe_köz);
         csempe->show();
         Pic_megoldás.append(csempe);
