@@ -9,7 +9,8 @@ packages=(
     libgl-dev
     fonts-liberation
     xvfb xdotool x11-utils imagemagick
-    desktop-file-utils appstream
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    desktop-file-utils appstream dpkg-dev file procps
 )
 
 missing=()

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace indulás {
+namespace indulas {
 namespace {
 bool van(const char *változó)
 {
@@ -25,4 +25,4 @@ int kijelző_nélkül()
     return 2;
 }
 
-}  // namespace indulás
+}  // namespace indulas
