@@ -1,11 +1,27 @@
-// TEMPORARY: an empty window until the viewer lands.
+// The page viewer: one window that shows the maker's homepage.
+#include "frmbrowser.h"
+
 #include <QApplication>
-#include <QWidget>
+
+#include <algorithm>
+
+#ifdef LAPNEZO_BENCH
+#include "bench/meres.h"
+#endif
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget ablak;
-    ablak.show();
+    // The viewer reads no command line: Qt and the web engine see the
+    // program name only, so no argument can change what it opens or how.
+    int csak_név = std::min(argc, 1);
+    QApplication app(csak_név, argv);
+
+    frmBrowser ablak;
+#ifdef LAPNEZO_BENCH
+    mérés::figyel(&ablak);
+    ablak.betölt(mérés::kezdőcím());
+#else
+    ablak.betölt();
+#endif
     return app.exec();
 }

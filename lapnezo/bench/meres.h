@@ -1,0 +1,17 @@
+// Hooks of the benchmark builds only; the shipped viewer has none of them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace mérés {
+
+// The page to open, from LAPNEZO_BENCH_URL.
+QString kezdőcím();
+
+// When the window first shows a page title, prints the wall-clock time in
+// milliseconds since the epoch and ends the program.
+void figyel(QWidget *ablak);
+
+}  // namespace mérés

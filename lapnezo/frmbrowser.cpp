@@ -1,0 +1,101 @@
+#include "frmbrowser.h"
+
+#include "bongeszokomponens.h"
+#include "mertek.h"
+#include "webenginekomponens.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QString dolgozik = QStringLiteral("Working...");
+
+// The page keeps this far from every edge of the client area.
+constexpr double margó = 50;
+
+}  // namespace
+
+frmBrowser::frmBrowser(BongeszoKomponens *komponens, QWidget *parent)
+    : QWidget(parent)
+    , brwWebBrowser(komponens ? komponens : new WebEngineKomponens(this))
+    , timTimer(new QTimer(this))
+    , m_képernyő(&mérték::képernyő)
+{
+    setObjectName(QStringLiteral("frmBrowser"));
+    brwWebBrowser->setParent(this);
+    brwWebBrowser->widget()->setParent(this);
+
+    timTimer->setObjectName(QStringLiteral("timTimer"));
+    timTimer->setInterval(5);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::ütem);
+    connect(brwWebBrowser, &BongeszoKomponens::downloadComplete, this, &frmBrowser::letöltés_kész);
+}
+
+frmBrowser::~frmBrowser() = default;
+
+void frmBrowser::képernyő_forrás(KépernyőForrás forrás)
+{
+    m_képernyő = std::move(forrás);
+}
+
+void frmBrowser::betölt(const QString &kezdőcím)
+{
+    const QSizeF képernyő = m_képernyő ? m_képernyő() : QSizeF();
+    if (!képernyő.isEmpty()) {
+        const float magasság = 0.9F * float(képernyő.height());
+        const float szélesség = 0.9F * float(képernyő.width());
+        QRectF külső = mérték::külső(this);
+        külső.setSize(QSizeF(szélesség, magasság));
+        mérték::külső_beállít(this, külső);
+
+        // Centred by the size the window really took, whole pixels and all.
+        külső = mérték::külső(this);
+        külső.moveTop(képernyő.height() / 2 - külső.height() / 2);
+        külső.moveLeft(képernyő.width() / 2 - külső.width() / 2);
+        mérték::külső_beállít(this, külső);
+    }
+
+    // Maximised before it is shown, so the size above is what restoring gives.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    elrendez();
+    show();
+
+    StartingAddress = kezdőcím;
+    timTimer->start();
+    brwWebBrowser->navigate(StartingAddress);
+}
+
+void frmBrowser::resizeEvent(QResizeEvent *esemény)
+{
+    QWidget::resizeEvent(esemény);
+    elrendez();
+}
+
+void frmBrowser::elrendez()
+{
+    // A minimised or tiny window leaves no room inside the margins: the page
+    // then shrinks to nothing instead of to a negative size.
+    const QSizeF kliens = mérték::belső_méret(this);
+    const QRectF lap(margó, margó,
+                     std::max(0.0, kliens.width() - 2 * margó),
+                     std::max(0.0, kliens.height() - 2 * margó));
+    mérték::téglalap_beállít(brwWebBrowser->widget(), lap);
+}
+
+void frmBrowser::ütem()
+{
+    if (brwWebBrowser->busy()) {
+        setWindowTitle(dolgozik);
+        return;
+    }
+    // Only the start page is watched: nothing starts the timer again.
+    timTimer->stop();
+    setWindowTitle(brwWebBrowser->locationName());
+}
+
+void frmBrowser::letöltés_kész()
+{
+    setWindowTitle(brwWebBrowser->locationName());
+}

@@ -1,0 +1,56 @@
+#include "mertek.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mérték {
+
+int pixelre(double twip)
+{
+    return int(std::lround(twip / pixelenként));
+}
+
+double twipre(double pixel)
+{
+    return pixel * pixelenként;
+}
+
+void téglalap_beállít(QWidget *vezérlő, const QRectF &tw)
+{
+    // The toolkit takes no negative sizes.
+    vezérlő->setGeometry(pixelre(tw.left()), pixelre(tw.top()),
+                         pixelre(std::max(0.0, tw.width())), pixelre(std::max(0.0, tw.height())));
+}
+
+QRectF külső(const QWidget *ablak)
+{
+    const QRect px = ablak->frameGeometry();
+    return QRectF(twipre(px.left()), twipre(px.top()), twipre(px.width()), twipre(px.height()));
+}
+
+void külső_beállít(QWidget *ablak, const QRectF &tw)
+{
+    const QSize keret = ablak->frameGeometry().size() - ablak->geometry().size();
+    ablak->resize(std::max(0, pixelre(tw.width()) - keret.width()),
+                  std::max(0, pixelre(tw.height()) - keret.height()));
+    ablak->move(pixelre(tw.left()), pixelre(tw.top()));
+}
+
+QSizeF belső_méret(const QWidget *ablak)
+{
+    return QSizeF(twipre(ablak->width()), twipre(ablak->height()));
+}
+
+QSizeF képernyő()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return {};
+    return QSizeF(twipre(s->geometry().width()), twipre(s->geometry().height()));
+}
+
+}  // namespace mérték
