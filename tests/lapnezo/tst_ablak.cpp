@@ -2,6 +2,7 @@
 // it shows while and after the start page loads, and its geometry.
 #include "frmbrowser.h"
 #include "komponens_dupla.h"
+#include "mertek.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,7 +25,7 @@ struct Ablak
 
 QSizeF képernyő_twipben(const QSize &px)
 {
-    return QSizeF(px) * 15;
+    return QSizeF(mérték::twipre(px.width()), mérték::twipre(px.height()));
 }
 
 }  // namespace
