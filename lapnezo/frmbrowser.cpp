@@ -21,7 +21,7 @@ frmBrowser::frmBrowser(BongeszoKomponens *komponens, QWidget *parent)
     : QWidget(parent)
     , brwWebBrowser(komponens ? komponens : new WebEngineKomponens(this))
     , timTimer(new QTimer(this))
-    , m_képernyő(&mérték::képernyő)
+    , m_képernyő(&twips::képernyő)
 {
     setObjectName(QStringLiteral("frmBrowser"));
     brwWebBrowser->setParent(this);
@@ -46,15 +46,15 @@ void frmBrowser::betölt(const QString &kezdőcím)
     if (!képernyő.isEmpty()) {
         const float magasság = 0.9F * float(képernyő.height());
         const float szélesség = 0.9F * float(képernyő.width());
-        QRectF külső = mérték::külső(this);
+        QRectF külső = twips::külső(this);
         külső.setSize(QSizeF(szélesség, magasság));
-        mérték::külső_beállít(this, külső);
+        twips::külső_beállít(this, külső);
 
         // Centred by the size the window really took, whole pixels and all.
-        külső = mérték::külső(this);
+        külső = twips::külső(this);
         külső.moveTop(képernyő.height() / 2 - külső.height() / 2);
         külső.moveLeft(képernyő.width() / 2 - külső.width() / 2);
-        mérték::külső_beállít(this, külső);
+        twips::külső_beállít(this, külső);
     }
 
     // Maximised before it is shown, so the size above is what restoring gives.
@@ -77,11 +77,11 @@ void frmBrowser::elrendez()
 {
     // A minimised or tiny window leaves no room inside the margins: the page
     // then shrinks to nothing instead of to a negative size.
-    const QSizeF kliens = mérték::belső_méret(this);
+    const QSizeF kliens = twips::belső_méret(this);
     const QRectF lap(margó, margó,
                      std::max(0.0, kliens.width() - 2 * margó),
                      std::max(0.0, kliens.height() - 2 * margó));
-    mérték::téglalap_beállít(brwWebBrowser->widget(), lap);
+    twips::téglalap_beállít(brwWebBrowser->widget(), lap);
 }
 
 void frmBrowser::ütem()

@@ -18,8 +18,8 @@ int main(int argc, char *argv[])
 
     frmBrowser ablak;
 #ifdef LAPNEZO_BENCH
-    mérés::figyel(&ablak);
-    ablak.betölt(mérés::kezdőcím());
+    meres::figyel(&ablak);
+    ablak.betölt(meres::kezdőcím());
 #else
     ablak.betölt();
 #endif

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mérték {
+namespace twips {
 
 int pixelre(double twip)
 {
@@ -53,4 +53,4 @@ QSizeF képernyő()
     return QSizeF(twipre(s->geometry().width()), twipre(s->geometry().height()));
 }
 
-}  // namespace mérték
+}  // namespace twips

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace mérték {
+namespace twips {
 
 inline constexpr double pixelenként = 15.0;
 
@@ -27,4 +27,4 @@ QSizeF belső_méret(const QWidget *ablak);
 // The whole primary screen.
 QSizeF képernyő();
 
-}  // namespace mérték
+}  // namespace twips

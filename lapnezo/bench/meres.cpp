@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace mérés {
+namespace meres {
 
 QString kezdőcím()
 {
@@ -27,4 +27,4 @@ void figyel(QWidget *ablak)
     });
 }
 
-}  // namespace mérés
+}  // namespace meres

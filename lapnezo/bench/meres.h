@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace mérés {
+namespace meres {
 
 // The page to open, from LAPNEZO_BENCH_URL.
 QString kezdőcím();
@@ -14,4 +14,4 @@ QString kezdőcím();
 // milliseconds since the epoch and ends the program.
 void figyel(QWidget *ablak);
 
-}  // namespace mérés
+}  // namespace meres

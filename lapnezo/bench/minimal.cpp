@@ -12,13 +12,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWebEngineView nézet;
-    mérés::figyel(&nézet);
+    meres::figyel(&nézet);
     QObject::connect(&nézet, &QWebEngineView::loadFinished, &nézet,
                      [&nézet] { nézet.setWindowTitle(nézet.title()); });
     // The viewer's restored size, so both draw the same area where no
     // window manager maximises them.
     nézet.resize(nézet.screen()->size() * 0.9);
     nézet.showMaximized();
-    nézet.load(QUrl(mérés::kezdőcím()));
+    nézet.load(QUrl(meres::kezdőcím()));
     return app.exec();
 }

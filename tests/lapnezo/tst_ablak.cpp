@@ -25,7 +25,7 @@ struct Ablak
 
 QSizeF képernyő_twipben(const QSize &px)
 {
-    return QSizeF(mérték::twipre(px.width()), mérték::twipre(px.height()));
+    return QSizeF(twips::twipre(px.width()), twips::twipre(px.height()));
 }
 
 }  // namespace
