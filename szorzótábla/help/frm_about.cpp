@@ -30,6 +30,9 @@ const QRectF rendszerinfó_terv(4260, 3075, 1245, 345);
 const QRectF leírás_terv(1050, 1125, 3885, 1170);
 const QRectF cím_terv(1050, 240, 3885, 480);
 const QRectF változat_terv(1050, 780, 3885, 225);
+// Below the separator, left of the buttons: the note that the program is free.
+const QRectF figyelmeztetés_terv(255, 2625, 3870, 825);
+const QString figyelmeztetés_szöveg = QStringLiteral("Ez a program ingyenes: szabadon használható és továbbadható.");
 
 // Line1: a grey line with a white one just below it, an etched separator.
 struct Vonal
@@ -117,6 +120,8 @@ frmAbout::frmAbout(Kellékek kellékek, QWidget *parent)
                                + QStringLiteral(ZIMZOM_HONLAP_HOST),
                            QStringLiteral("lblDescription"), leírás_terv, this);
     fekete_szöveg(lblDescription);
+    lblDisclaimer = címke(figyelmeztetés_szöveg, QStringLiteral("lblDisclaimer"), figyelmeztetés_terv, this);
+    fekete_szöveg(lblDisclaimer);
     lblTitle = címke(ablakminta::főcím, QStringLiteral("lblTitle"), cím_terv, this);
     fekete_szöveg(lblTitle);
     QFont címbetű = lblTitle->font();
@@ -129,7 +134,8 @@ frmAbout::frmAbout(Kellékek kellékek, QWidget *parent)
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
     setTabOrder(cmdSysInfo, lblDescription);
-    setTabOrder(lblDescription, lblTitle);
+    setTabOrder(lblDescription, lblDisclaimer);
+    setTabOrder(lblDisclaimer, lblTitle);
     setTabOrder(lblTitle, lblVersion);
     cmdOK->setFocus();
 
@@ -141,7 +147,7 @@ frmAbout::frmAbout(Kellékek kellékek, QWidget *parent)
                             .arg(ZIMZOM_VERSION_PATCH));
     lblTitle->setText(ablakminta::főcím);
     címkebetű::befér({lblTitle});
-    címkebetű::befér({lblDescription, lblVersion});
+    címkebetű::befér({lblDescription, lblVersion, lblDisclaimer});
 }
 
 void frmAbout::paintEvent(QPaintEvent *event)

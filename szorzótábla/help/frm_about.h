@@ -56,6 +56,7 @@ private:
     QLabel *picIcon = nullptr;
     QPushButton *cmdSysInfo = nullptr;
     QLabel *lblDescription = nullptr;
+    QLabel *lblDisclaimer = nullptr;
     QLabel *lblTitle = nullptr;
     QLabel *lblVersion = nullptr;
 };

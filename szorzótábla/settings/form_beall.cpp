@@ -49,6 +49,8 @@ void narancs(QWidget *w)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, ablakminta::világos_narancs);
     w->setPalette(p);
+    // Buttons fill with the button colour otherwise, a grey box on the orange.
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
 }
 

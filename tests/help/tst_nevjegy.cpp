@@ -50,7 +50,8 @@ void tst_nevjegy::betoltes()
     QCOMPARE(címke(ablak, "lblTitle")->text(), QStringLiteral("Zimzom Szorzótábla"));
     QCOMPARE(címke(ablak, "lblDescription")->text(),
              QStringLiteral("A szorzótábla gyakorlására alkalmas szoftver. Honlap: ") + QStringLiteral(ZIMZOM_HONLAP_HOST));
-    for (const char *név : {"lblTitle", "lblVersion", "lblDescription"})
+    QVERIFY(címke(ablak, "lblDisclaimer")->text().contains(QStringLiteral("ingyenes")));
+    for (const char *név : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"})
         QVERIFY2(címkebetű::befér_e(címke(ablak, név)), név);
 
     QPushButton *ok = gomb(ablak, "cmdOK");
@@ -84,7 +85,7 @@ void tst_nevjegy::tab_sorrend()
     HamisRendszer r;
     frmAbout ablak(r.kellékek());
     QList<QWidget *> várt;
-    for (const char *név : {"cmdOK", "picIcon", "cmdSysInfo", "lblDescription", "lblTitle", "lblVersion"})
+    for (const char *név : {"cmdOK", "picIcon", "cmdSysInfo", "lblDescription", "lblDisclaimer", "lblTitle", "lblVersion"})
         várt.append(ablak.findChild<QWidget *>(QLatin1String(név)));
     QList<QWidget *> sorrend;
     QWidget *w = várt.first();
