@@ -138,6 +138,11 @@ bool BeállításTár::ment(const QVector<std::pair<QString, QString>> &bejegyz�
     if (!kész.open(QIODevice::ReadOnly))
         return false;
     const QByteArray új = kész.readAll();
+    // QSettings can write what it cannot read back: a key ending in "/"
+    // comes out with a trailing backslash, which it then rejects. Such a file
+    // would cost every entry at the next start, so the old one stays.
+    if (!másolat(új))
+        return false;
 
     // Replaced in one step: a write that fails half-way leaves the old file.
     if (!QDir().mkpath(QFileInfo(fájl).absolutePath()))

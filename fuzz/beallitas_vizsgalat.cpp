@@ -1,0 +1,308 @@
+#include "beallitas_vizsgalat.h"
+
+#include "beallitas_tar.h"
+#include "beallitasok.h"
+#include "form_beall.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+// The eight keys with the value a fresh dialog shows and the largest valid one.
+struct Kulcs
+{
+    const char *név;
+    int friss;
+    int legnagyobb;
+};
+constexpr std::array<Kulcs, 8> kulcsok = {{
+    {"tip", 0, 2},
+    {"optsztabla", 1, 1},
+    {"optmuv", 0, 2},
+    {"kivalsztabla", 8, 8},
+    {"max", 7, 17},
+    {"valaszszam", 4, 4},
+    {"gratula", 1, 1},
+    {"autokesz", 0, 1},
+}};
+enum { TIP, OPTSZTABLA, OPTMUV, KIVALSZTABLA, MAX, VALASZSZAM, GRATULA, AUTOKESZ };
+
+using Állapot = std::array<int, 8>;  // stored encoding, in the order of `kulcsok`
+
+QString leírás(const Állapot &á)
+{
+    QStringList r;
+    for (size_t i = 0; i < kulcsok.size(); ++i)
+        r << QStringLiteral("%1=%2").arg(QLatin1String(kulcsok[i].név)).arg(á[i]);
+    return r.join(QLatin1Char(' '));
+}
+
+// Every entry of an INI text as QSettings reads it; nullopt when it cannot
+// be parsed. A fresh file each time: QSettings caches by file name.
+std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájtok)
+{
+    QTemporaryFile f;
+    if (!f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
+        return std::nullopt;
+    QSettings s(f.fileName(), QSettings::IniFormat);
+    const QStringList kulcsok = s.allKeys();
+    if (s.status() != QSettings::NoError)
+        return std::nullopt;
+    QMap<QString, QVariant> m;
+    for (const QString &k : kulcsok)
+        m.insert(k, s.value(k));
+    return m;
+}
+
+Állapot friss_állapot()
+{
+    Állapot á{};
+    for (size_t i = 0; i < kulcsok.size(); ++i)
+        á[i] = kulcsok[i].friss;
+    return á;
+}
+
+// What the dialog must show after loading the given entries over the state
+// `jelenlegi`: a value exactly as this program writes it and in range;
+// otherwise the option groups' own fallback, and for lists and check boxes
+// what they showed. An unreadable store leaves every control as it was.
+Állapot várt_állapot(const std::optional<QMap<QString, QVariant>> &bejegyzések, const Állapot &jelenlegi)
+{
+    static const QRegularExpression tiszta(QStringLiteral("^(0|[1-9][0-9]{0,4})$"));
+    if (!bejegyzések)
+        return jelenlegi;
+    Állapot á{};
+    for (size_t i = 0; i < kulcsok.size(); ++i) {
+        const bool opció = i == TIP || i == OPTSZTABLA || i == OPTMUV;
+        á[i] = opció ? kulcsok[i].friss : jelenlegi[i];
+        const QVariant v = bejegyzések->value(QStringLiteral("opt/") + QLatin1String(kulcsok[i].név));
+        if (v.typeId() != QMetaType::QString || !tiszta.match(v.toString()).hasMatch())
+            continue;
+        const int n = v.toString().toInt();
+        if (n <= kulcsok[i].legnagyobb)
+            á[i] = n;
+    }
+    return á;
+}
+
+// The settings in force as the game reads them, turned back into the stored
+// encoding; broken rules of a single reader go to `hibák`.
+Állapot olvasott_állapot(QStringList &hibák, const QString &mikor)
+{
+    const auto egyetlen = [&](bool (*olvasó)(int), int darab, const char *név) {
+        int kiválasztott = -1;
+        int hány = 0;
+        for (int i = 0; i < darab; ++i) {
+            if (olvasó(i)) {
+                kiválasztott = i;
+                ++hány;
+            }
+        }
+        if (hány != 1)
+            hibák << QStringLiteral("%1: %2 options of %3 selected").arg(mikor).arg(hány).arg(QLatin1String(név));
+        return kiválasztott;
+    };
+    const auto tartományban = [&](int érték, int alsó, int felső, const char *név) {
+        if (érték < alsó || érték > felső)
+            hibák << QStringLiteral("%1: %2 reads %3, outside %4..%5")
+                         .arg(mikor, QLatin1String(név)).arg(érték).arg(alsó).arg(felső);
+        return érték;
+    };
+    Állapot á{};
+    á[TIP] = egyetlen(&beállítások::játéktípus, 3, "Option_jatektip");
+    á[OPTSZTABLA] = egyetlen(&beállítások::szorzótábla, 2, "Option_sztábla");
+    á[OPTMUV] = egyetlen(&beállítások::művelet, 3, "Opt_művelet");
+    á[KIVALSZTABLA] = tartományban(beállítások::kiválasztott_tábla(), 1, 9, "Combo_sztabla") - 1;
+    á[MAX] = tartományban(beállítások::maximum(), 3, 20, "Combo_max") - 3;
+    á[VALASZSZAM] = tartományban(beállítások::válaszok_száma(), 2, 6, "Combo_válaszlehetőségekszáma") - 2;
+    á[GRATULA] = beállítások::gratuláció() ? 1 : 0;
+    á[AUTOKESZ] = beállítások::automatikus_kész() ? 1 : 0;
+    return á;
+}
+
+// The controls themselves: lists keep their items and cannot be typed into,
+// and the enabling rule matches the selected practice mode.
+void vezérlők_rendben(const form_beall &d, QStringList &hibák, const QString &mikor)
+{
+    const auto lista = [&](const QComboBox *l, int darab) {
+        if (l->count() != darab || l->isEditable() || l->currentIndex() < 0 || l->currentIndex() >= darab)
+            hibák << QStringLiteral("%1: %2 has %3 items, index %4")
+                         .arg(mikor, l->objectName()).arg(l->count()).arg(l->currentIndex());
+    };
+    lista(d.tábla_lista(), 9);
+    lista(d.maximum_lista(), 18);
+    lista(d.válaszszám_lista(), 5);
+    const bool egy_tábla = d.szorzótábla()->checkedId() == 0;
+    if (d.tábla_lista()->isEnabled() != egy_tábla || d.tábla_címke()->isEnabled() != egy_tábla
+        || d.maximum_lista()->isEnabled() == egy_tábla || d.maximum_címke()->isEnabled() == egy_tábla)
+        hibák << mikor + QStringLiteral(": the enabling rule does not match the practice mode");
+}
+
+void összevet(const Állapot &várt, const Állapot &kapott, QStringList &hibák, const QString &mikor)
+{
+    if (várt != kapott)
+        hibák << QStringLiteral("%1: expected %2, got %3").arg(mikor, leírás(várt), leírás(kapott));
+}
+
+QByteArray fájl_tartalma(const QString &útvonal)
+{
+    QFile f(útvonal);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The entries of `bájtok` after plain QSettings writes `állapot` into it:
+// what a save must leave. (QSettings itself drops lines it cannot write back,
+// such as a key made of nothing but control characters.)
+std::optional<QMap<QString, QVariant>> qsettings_mentése(const QByteArray &bájtok, const Állapot &állapot)
+{
+    QTemporaryFile f;
+    if (!f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
+        return std::nullopt;
+    {
+        QSettings s(f.fileName(), QSettings::IniFormat);
+        for (size_t i = 0; i < kulcsok.size(); ++i)
+            s.setValue(QStringLiteral("opt/") + QLatin1String(kulcsok[i].név), QString::number(állapot[i]));
+    }
+    // QSettings replaces the file, so it is read again by name.
+    return ini_bejegyzései(fájl_tartalma(f.fileName()));
+}
+
+
+}  // namespace
+
+QByteArray beállítás_fájl(const QByteArray &bemenet)
+{
+    if (bemenet.isEmpty())
+        return {};
+    const quint8 mód = quint8(bemenet[0]);
+    const QByteArray törzs = bemenet.mid(mód & 4 ? 2 : 1);
+    if (!(mód & 1))
+        return törzs;
+    const QList<QByteArray> darabok = törzs.split('\0');
+    QByteArray ini = "[opt]\n";
+    for (int i = 0; i < darabok.size(); ++i) {
+        if (i < int(kulcsok.size()))
+            ini += QByteArray(kulcsok[size_t(i)].név) + '=' + darabok[i] + '\n';
+        else
+            ini += darabok[i] + '\n';
+    }
+    return ini;
+}
+
+QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &mappa)
+{
+    QStringList hibák;
+    const quint8 mód = bemenet.isEmpty() ? 0 : quint8(bemenet[0]);
+    const bool mappa_a_helyén = mód & 2;
+    const bool választ = (mód & 4) && bemenet.size() > 1;
+    const quint8 választás = bemenet.size() > 1 ? quint8(bemenet[1]) : 0;
+
+    const QString tármappa = mappa + QStringLiteral("/Zimzom");
+    const QString fájl = tármappa + QStringLiteral("/szorzótábla.ini");
+    QDir(tármappa).removeRecursively();
+    QDir().mkpath(tármappa);
+    const QByteArray tartalom = beállítás_fájl(bemenet);
+    if (mappa_a_helyén) {
+        QDir().mkpath(fájl);
+    } else {
+        QFile f(fájl);
+        if (!f.open(QIODevice::WriteOnly) || f.write(tartalom) != tartalom.size())
+            return {QStringLiteral("cannot write the settings file for the test")};
+    }
+
+    // What is stored, read independently of the store's own code.
+    const std::optional<QMap<QString, QVariant>> előtte =
+        mappa_a_helyén ? std::nullopt : ini_bejegyzései(tartalom);
+    const Állapot betöltött = várt_állapot(előtte, friss_állapot());
+
+    // Load: the first read creates the dialog.
+    const BeállításTár tár = BeállításTár::fájlban(fájl);
+    beállítások::tárat_használ(tár);
+    form_beall *d = beállítások::párbeszéd();
+    összevet(betöltött, olvasott_állapot(hibák, QStringLiteral("load")), hibák, QStringLiteral("load"));
+    vezérlők_rendben(*d, hibák, QStringLiteral("load"));
+
+    if (!hibák.isEmpty()) {  // the edits below need sound controls
+        beállítások::tárat_használ(std::nullopt);
+        return hibák;
+    }
+
+    // "Mégsem" after some edits: back to what is stored, or, when the store
+    // cannot be read, the edits stay (they are all the settings there are).
+    Állapot szerkesztett = betöltött;
+    szerkesztett[MAX] = (betöltött[MAX] + 5) % 18;
+    szerkesztett[OPTSZTABLA] = 1 - betöltött[OPTSZTABLA];
+    szerkesztett[AUTOKESZ] = 1 - betöltött[AUTOKESZ];
+    d->maximum_lista()->setCurrentIndex(szerkesztett[MAX]);
+    d->szorzótábla()->button(szerkesztett[OPTSZTABLA])->click();
+    d->autokész_jelölő()->setChecked(szerkesztett[AUTOKESZ] == 1);
+    d->reject();
+    if (d->isVisible())
+        hibák << QStringLiteral("Mégsem left the dialog open");
+    const Állapot mégsem_után = várt_állapot(előtte, szerkesztett);
+    összevet(mégsem_után, olvasott_állapot(hibák, QStringLiteral("Mégsem")), hibák, QStringLiteral("Mégsem"));
+    vezérlők_rendben(*d, hibák, QStringLiteral("Mégsem"));
+
+    // The user's choices, then OK.
+    Állapot megerősített = mégsem_után;
+    if (választ) {
+        megerősített[TIP] = választás % 3;
+        megerősített[OPTSZTABLA] = (választás / 3) % 2;
+        megerősített[MAX] = (választás / 6) % 18;
+        megerősített[AUTOKESZ] = (választás >> 7) & 1;
+        d->játéktípus()->button(megerősített[TIP])->click();
+        d->szorzótábla()->button(megerősített[OPTSZTABLA])->click();
+        d->maximum_lista()->setCurrentIndex(megerősített[MAX]);
+        d->autokész_jelölő()->setChecked(megerősített[AUTOKESZ] == 1);
+    }
+    d->accept();
+    összevet(megerősített, olvasott_állapot(hibák, QStringLiteral("OK")), hibák, QStringLiteral("OK"));
+    vezérlők_rendben(*d, hibák, QStringLiteral("OK"));
+
+    // QSettings writes some keys in a form it cannot read back; a save that
+    // would leave such a file must not happen.
+    const std::optional<QMap<QString, QVariant>> várt =
+        előtte ? qsettings_mentése(tartalom, megerősített) : std::nullopt;
+    if (!várt) {
+        // A store we could not read, or could not write readably, is left
+        // exactly as it was.
+        if (mappa_a_helyén ? !QFileInfo(fájl).isDir() : fájl_tartalma(fájl) != tartalom)
+            hibák << QStringLiteral("OK changed a store it could not read or write");
+    } else {
+        // Saved: the choices come back in a new dialog, and every other
+        // entry of the file is still there with its value.
+        const std::optional<QMap<QString, QVariant>> utána = ini_bejegyzései(fájl_tartalma(fájl));
+        if (!utána) {
+            hibák << QStringLiteral("OK left a file that cannot be read back: ")
+                         + QString::fromLatin1(fájl_tartalma(fájl).toPercentEncoding(" =[]\n"));
+        } else {
+            for (auto it = várt->cbegin(); it != várt->cend(); ++it) {
+                if (utána->value(it.key()) != it.value())
+                    hibák << QStringLiteral("OK lost the entry %1").arg(it.key());
+            }
+            for (auto it = utána->cbegin(); it != utána->cend(); ++it) {
+                if (!várt->contains(it.key()))
+                    hibák << QStringLiteral("OK added the entry %1").arg(it.key());
+            }
+            összevet(megerősített, várt_állapot(utána, friss_állapot()), hibák, QStringLiteral("stored after OK"));
+        }
+        beállítások::tárat_használ(tár);
+        összevet(megerősített, olvasott_állapot(hibák, QStringLiteral("reload")), hibák, QStringLiteral("reload"));
+    }
+
+    beállítások::tárat_használ(std::nullopt);
+    return hibák;
+}
