@@ -1,5 +1,6 @@
 // The page viewer: one window that shows the maker's homepage.
 #include "frmbrowser.h"
+#include "qt_forditas.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     // program name only, so no argument can change what it opens or how.
     int csak_név = std::min(argc, 1);
     QApplication app(csak_név, argv);
+    qt_fordítás_betölt(app);
 
     frmBrowser ablak;
 #ifdef LAPNEZO_BENCH

@@ -10,7 +10,7 @@ packages=(
     fonts-liberation
     xvfb xdotool x11-utils imagemagick
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    desktop-file-utils appstream dpkg-dev file procps
+    desktop-file-utils appstream dpkg-dev file procps time
 )
 
 missing=()

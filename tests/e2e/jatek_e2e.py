@@ -34,7 +34,7 @@ def screenshot(folder, name):
 class Trainer:
     def __init__(self, program):
         self.process = subprocess.Popen([program])
-        self.app = wait_for("the trainer on the accessibility bus", self._find_app)
+        self.app = wait_for("the trainer on the accessibility bus", self._find_app, timeout=60)
         wait_for("the task row", lambda: len(self.boxes()) == 5)
 
     def _find_app(self):
