@@ -11,6 +11,10 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace global {
 namespace {
 
@@ -99,30 +103,76 @@ bool van_kisbetű(const QString &szöveg)
     return false;
 }
 
+namespace {
+
+// How many times the last measured size would still fit in `határ`, going by
+// its extent `k`; infinite when the text has no extent.
+double hely_aránya(const QSizeF &k, const QSizeF &határ)
+{
+    double arány = std::numeric_limits<double>::infinity();
+    if (k.width() > 0)
+        arány = std::min(arány, határ.width() / k.width());
+    if (k.height() > 0)
+        arány = std::min(arány, határ.height() / k.height());
+    return arány;
+}
+
+// The first whole point size from `tól` upward at which `szöveg` is wider or
+// higher than `határ`, or legnagyobb_méret when none below it is. Walking one
+// point at a time means a font load per point (well over a hundred on a big
+// box); since the extent grows with the size, the size is bracketed instead:
+// the extent at the last measured size predicts the boundary, and hinting
+// seldom moves it by more than a point, so three or four measurements
+// usually settle it. When the predictions keep missing, the rest is a
+// doubling step up from the largest fitting size and halving, so no text
+// needs more than a few dozen.
+double első_túl_nagy(const QString &szöveg, QFont &betű, double tól, const QSizeF &határ,
+                     const SzövegMérő &mérő)
+{
+    QSizeF k;
+    const auto fér = [&](double méret) {
+        betű.setPointSizeF(méret);
+        k = mérő.méret(szöveg, betű);
+        return !(k.width() > határ.width() || k.height() > határ.height());
+    };
+    if (!fér(tól))
+        return tól;
+    // fér(alsó) holds; the answer lies in (alsó, felső].
+    double alsó = tól;
+    double felső = legnagyobb_méret;
+    double utolsó = tól;
+    for (int becslés = 0; becslés < 4 && felső - alsó > 1; ++becslés) {
+        const double próba = std::clamp(std::floor(utolsó * hely_aránya(k, határ)), alsó + 1, felső - 1);
+        (fér(próba) ? alsó : felső) = próba;
+        utolsó = próba;
+    }
+    double ugrás = 1;
+    while (felső - alsó > 1) {
+        const double próba = std::min(alsó + ugrás, std::floor((alsó + felső) / 2));
+        if (fér(próba)) {
+            alsó = próba;
+            ugrás *= 2;
+        } else {
+            felső = próba;
+        }
+    }
+    return felső;
+}
+
+}  // namespace
+
 double felület_betűméret(const QString &szöveg, QFont betű, double belső_szélesség,
                          double belső_magasság, const SzövegMérő &mérő)
 {
-    betű.setPointSizeF(8);
-    while (betű.pointSizeF() < legnagyobb_méret) {
-        const QSizeF k = mérő.méret(szöveg, betű);
-        if (k.width() > belső_szélesség || k.height() > belső_magasság)
-            break;
-        betű.setPointSizeF(betű.pointSizeF() + 1);
-    }
-    return betű.pointSizeF() - 1;
+    // The last size that fits, or 7 when not even 8 does.
+    return első_túl_nagy(szöveg, betű, 8, QSizeF(belső_szélesség, belső_magasság), mérő) - 1;
 }
 
 double felirat_betűméret(const QString &szöveg, QFont betű, double szélesség,
                          double magasság, const SzövegMérő &mérő)
 {
-    betű.setPointSizeF(6);
-    while (betű.pointSizeF() < legnagyobb_méret) {
-        const QSizeF k = mérő.méret(szöveg, betű);
-        if (k.width() > 0.9 * szélesség || k.height() > 0.9 * magasság)
-            break;
-        betű.setPointSizeF(betű.pointSizeF() + 1);
-    }
-    return betű.pointSizeF();
+    // The first size past nine tenths, or 6 when 6 already is.
+    return első_túl_nagy(szöveg, betű, 6, QSizeF(0.9 * szélesség, 0.9 * magasság), mérő);
 }
 
 QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret)

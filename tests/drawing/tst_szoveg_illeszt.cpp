@@ -101,11 +101,16 @@ void tst_szoveg_illeszt::felulet()
 
 void tst_szoveg_illeszt::felulet_meresi_sorozat()
 {
-    // One point at a time from 8 up to the first size that no longer fits.
+    // Walking one point at a time from 8 measures 8 to 41 and picks 40. The
+    // search picks the same size with fewer measurements, and it has seen
+    // both sides of the boundary: 40 fits, 41 does not.
     FakeMérő mérő;
     const double méret = global::felület_betűméret(QStringLiteral("100"), QFont(), 1200, 1000, mérő);
     QCOMPARE(méret, 40.0);
-    QCOMPARE(mérő.méretek, sorozat(8, 41));
+    QVERIFY(mérő.méretek.size() < sorozat(8, 41).size());
+    QCOMPARE(mérő.méretek.first(), 8.0);
+    QVERIFY(mérő.méretek.contains(40.0));
+    QVERIFY(mérő.méretek.contains(41.0));
 }
 
 void tst_szoveg_illeszt::felulet_elhelyezes_data()
