@@ -14,7 +14,10 @@ ctest --test-dir build --output-on-failure
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIMZOM_SANITIZE=ON
 cmake --build build-asan
 here=$(pwd)
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
+# strict_string_checks stays off: libxkbcommon-x11 hands strndup() X atom
+# names that are not NUL-terminated, within the length it passes, which the
+# strict check reports as an overflow in the system library.
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     ctest --test-dir build-asan --output-on-failure -LE webengine
