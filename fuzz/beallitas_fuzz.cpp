@@ -18,6 +18,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // No display: the dialog is only created, never shown on a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Hostile files make QSettings warn on nearly every input; the printing
+    // would cost more than the run. Critical and fatal messages still show.
+    qInstallMessageHandler([](QtMsgType típus, const QMessageLogContext &, const QString &üzenet) {
+        if (típus == QtCriticalMsg || típus == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(üzenet));
+    });
     // Never destroyed: a static one would go after the function-local
     // statics of the settings code, whose clean-up runs in its destructor.
     new QApplication(*argc, *argv);

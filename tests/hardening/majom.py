@@ -1,0 +1,447 @@
+#!/usr/bin/python3
+"""Monkey test: the real trainer under Xvfb played at random, as fast as it
+takes input, with real mouse drags and key presses; everything it shows is
+read through the accessibility bus.
+
+    majom.py PROGRAM [SECONDS] [SEED]
+
+SECONDS (default 60, or ZIMZOM_MAJOM_MASODPERC) bounds the run; SEED (default
+from the clock, or ZIMZOM_MAJOM_MAG) is printed at the start so a failing run
+can be repeated. Checked after every action: the program runs and answers on
+the bus within a few seconds; at most one tile is out of the row, and only
+while the gap shows its number; exactly one tile (or the gap) carries the
+right answer; the statistics line has its exact format, its counters never go
+down, a checked row counts exactly once and right or wrong as the row was,
+and nothing is counted without a row being placed.
+"""
+import os
+import random
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import pyatspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+from jatek_e2e import Trainer, answer_of, wait_for, xdotool  # noqa: E402
+
+MAIN = "Zimzom Szorzótábla"
+SETTINGS = MAIN + " - Dialog Caption"
+HELP = MAIN + " - Súgó"
+STATISTICS = re.compile(r"^Megoldva: (\d+)    Hiba: (\d+)(  Egy feladatra jutó idő: \d+:\d\d:\d\d)?$")
+RESPONSE_LIMIT = 10.0  # seconds the program may take to answer on the bus
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+class View:
+    """One reading of everything the trainer shows."""
+
+    def __init__(self, monkey):
+        started = time.time()
+        app = monkey.trainer.app
+        app.clear_cache()
+        self.windows = {}  # caption -> node, showing top-level windows only
+        self.boxes, self.tiles, self.hidden_tiles = {}, {}, {}
+        self.statistics, self.done_button, self.nodes = None, None, []
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is None or not showing(window):
+                continue
+            self.windows.setdefault(window.name, []).append(window)
+            self._walk(window)
+        monkey.response(time.time() - started)
+        for node in self.nodes:
+            description = node.description or ""
+            if description.startswith("feladvány "):
+                self.boxes[int(description.split()[-1])] = node.name
+            elif description.startswith("válasz "):
+                index = int(description.split()[-1])
+                (self.tiles if showing(node) else self.hidden_tiles)[index] = node
+            elif node.getRoleName() == "label" and node.name.startswith("Megoldva"):
+                self.statistics = node.name
+            elif node.getRoleName() == "push button" and node.name == "Kész":
+                self.done_button = node
+
+    def _walk(self, node):
+        self.nodes.append(node)
+        if node.getRoleName() == "combo box":
+            return  # the item lists are read only when the dialog is used
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                self._walk(child)
+
+    def task(self):
+        return [self.boxes.get(i, "") for i in range(5)]
+
+    def counters(self):
+        match = STATISTICS.match(self.statistics or "")
+        check(match, "statistics line has not its format: %r" % self.statistics)
+        solved, mistakes = int(match.group(1)), int(match.group(2))
+        check(bool(match.group(3)) == (solved > 0),
+              "time part %s with %d solved: %r" % ("shown" if match.group(3) else "missing", solved,
+                                                   self.statistics))
+        return solved, mistakes
+
+    def only_main(self):
+        return list(self.windows) == [MAIN] and len(self.windows[MAIN]) == 1
+
+    def done_enabled(self):
+        return self.done_button is not None and enabled(self.done_button)
+
+
+class Monkey:
+    def __init__(self, program, seconds, seed):
+        self.random = random.Random(seed)
+        self.seconds = seconds
+        # The registry comes up on the first question; a program that starts
+        # before it may never be listed.
+        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0).childCount >= 0)
+        self.trainer = Trainer(program)
+        # Every reading asks the program itself: a cached state may lag
+        # behind when nobody listens to the change events.
+        self.trainer.app.set_cache_mask(Atspi.Cache.NONE)
+        self.tile_count = 6      # the settings in force: a fresh configuration
+        self.solved = self.mistakes = 0
+        self.placements = 0      # accepted drops not judged yet
+        self.last_gap = None     # where the gap of the task shown stands
+        self.actions = {}
+        self.slowest = 0.0
+        self.window = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN],
+            check=True, capture_output=True, text=True).stdout.split()[0]
+
+    # --- reading -------------------------------------------------------------
+    def response(self, seconds):
+        self.slowest = max(self.slowest, seconds)
+        check(seconds < RESPONSE_LIMIT, "no answer on the accessibility bus for %.1f s" % seconds)
+
+    def alive(self):
+        check(self.trainer.process.poll() is None,
+              "the trainer ended (exit status %s)" % self.trainer.process.returncode)
+
+    def view(self):
+        """Reads the windows; an object that goes away while it is read (a
+        tile of the last task, a closing dialog) means reading again."""
+        started = time.time()
+        while True:
+            self.alive()
+            try:
+                v = View(self)
+                break
+            except GLib.GError:
+                self.response(time.time() - started)
+        self.alive()
+        return v
+
+    def settle(self, v=None):
+        """Reads the main window once no other window is open. A
+        congratulation on the way is closed early with Enter or Escape, or
+        left to close itself."""
+        end = time.time() + 15
+        decided = False
+        while True:
+            v = v or self.view()
+            if v.only_main() and v.statistics is not None and len(v.boxes) == 5:
+                self.check_row(v)
+                return v
+            check(time.time() < end, "a window stays open: %s" % sorted(v.windows))
+            # The congratulation window carries the main caption too.
+            if not decided and MAIN in v.windows and len(v.windows[MAIN]) > 1:
+                decided = True
+                if self.random.random() < 0.7:
+                    self.count("close congratulation early")
+                    xdotool("key", self.random.choice(["Return", "Escape"]))
+            v = None
+
+    def check_row(self, v):
+        solved, mistakes = v.counters()
+        check(solved >= self.solved and mistakes >= self.mistakes,
+              "counters went down: %d/%d after %d/%d" % (solved, mistakes, self.solved, self.mistakes))
+        judged = (solved - self.solved) + (mistakes - self.mistakes)
+        check(judged <= self.placements,
+              "%d checks counted for %d placed tiles" % (judged, self.placements))
+        self.placements -= judged
+        self.solved, self.mistakes = solved, mistakes
+
+        task = v.task()
+        check(task.count("") <= 1 and task[1] in ("·", ":") and task[3] == "=", "odd task row %r" % task)
+        shown = sorted(v.tiles)
+        out = [i for i in range(self.tile_count) if i not in v.tiles]
+        check(all(i < self.tile_count for i in shown),
+              "tiles %r with %d in force" % (shown, self.tile_count))
+        check(len(out) <= 1, "%d tiles out of the row: %r" % (len(out), out))
+        gap_filled = "" not in task
+        check(len(out) == (1 if gap_filled else 0),
+              "%d tiles out of the row, gap %s: %r" % (len(out), "filled" if gap_filled else "empty", task))
+        texts = [v.tiles[i].name for i in shown]
+        check(len(set(texts)) == len(texts), "tiles with equal numbers: %r" % texts)
+        if gap_filled:
+            gap_text, answer = self.placed(v)
+            check((answer in texts) != (gap_text == answer),
+                  "answer %s: in the gap %s, on the tiles %r" % (answer, gap_text, texts))
+        else:
+            self.last_gap = task.index("")
+            answer = answer_of(task)
+            check(texts.count(answer) == 1, "answer %s on %d tiles of %r" % (answer, texts.count(answer), texts))
+
+    def placed(self, v):
+        """The number in the gap and the row's right answer."""
+        task = v.task()
+        check(self.last_gap is not None, "the row %r is full before any gap was seen" % task)
+        row = list(task)
+        row[self.last_gap] = ""
+        return task[self.last_gap], answer_of(row)
+
+    # --- acting --------------------------------------------------------------
+    def count(self, name):
+        self.actions[name] = self.actions.get(name, 0) + 1
+
+    @staticmethod
+    def extents(node):
+        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def centre(self, node):
+        e = self.extents(node)
+        return e.x + e.width // 2, e.y + e.height // 2
+
+    def click(self, x, y):
+        xdotool("mousemove", x, y, "click", 1)
+
+    def key(self, key):
+        # A child clicks the window before typing; under a bare X server
+        # focus does not come back by itself when a dialog closes.
+        xdotool("windowfocus", "--sync", self.window)
+        xdotool("key", key)
+
+    def box_nodes(self, v):
+        return {int((n.description or "").split()[-1]): n for n in v.nodes
+                if (n.description or "").startswith("feladvány ")}
+
+    def act_drag(self, v):
+        if not v.tiles:
+            return None
+        # Now and then the right tile into the gap, so the game moves on.
+        right = [t for t in v.tiles.values() if "" in v.task() and t.name == answer_of(v.task())]
+        tile = right[0] if right and self.random.random() < 0.4 else self.random.choice(list(v.tiles.values()))
+        x0, y0 = self.centre(tile)
+        boxes = self.box_nodes(v)
+        r = self.random.random()
+        if r < 0.5 and self.last_gap is not None:
+            x1, y1 = self.centre(boxes[self.last_gap])
+        elif r < 0.85:
+            x1, y1 = self.centre(self.random.choice(list(boxes.values())))
+        else:  # anywhere: other tiles, the button, the labels
+            e = self.extents(boxes[0])
+            x1 = self.random.randint(e.x, e.x + 5 * e.width)
+            y1 = self.random.randint(e.y - e.height // 3, e.y + 2 * e.height)
+        xdotool("mousemove", x0, y0)
+        xdotool("mousedown", 1)
+        steps = self.random.randint(3, 8)
+        for s in range(1, steps + 1):
+            xdotool("mousemove", x0 + (x1 - x0) * s // steps, y0 + (y1 - y0) * s // steps)
+            time.sleep(0.01)
+        xdotool("mouseup", 1)
+        self.count("drag")
+        after = self.view()
+        # A drop into the gap shows its number there; with the automatic
+        # check on it may have been judged already, or be congratulated.
+        changed_gap = after.task() != v.task() and "" not in after.task()
+        counted = (after.statistics != v.statistics)
+        if changed_gap or counted or not after.only_main():
+            self.placements += 1
+        return after
+
+    def act_click_box(self, v):
+        self.click(*self.centre(self.random.choice(list(self.box_nodes(v).values()))))
+        self.count("click on a task box")
+
+    def act_check(self, v, by_mouse):
+        """Enter or a click on "Kész": a placed row is judged exactly once,
+        right or wrong as it is; otherwise nothing is counted."""
+        expected = None
+        if v.done_enabled():
+            check("" not in v.task(), "Kész enabled with an empty gap: %r" % v.task())
+            gap_text, answer = self.placed(v)
+            expected = (1, 0) if gap_text == answer else (0, 1)
+        before = (self.solved, self.mistakes)
+        if by_mouse:
+            self.click(*self.centre(v.done_button))
+            self.count("click Kész")
+        else:
+            self.key(self.random.choice(["Return", "KP_Enter"]))
+            self.count("Enter")
+        if expected is None:
+            return None
+        end = time.time() + RESPONSE_LIMIT
+        while True:
+            after = self.settle()
+            judged = (self.solved - before[0], self.mistakes - before[1])
+            if judged != (0, 0):
+                check(judged == expected, "checking %r counted %r, expected %r" % (v.task(), judged, expected))
+                return after
+            check(time.time() < end, "checking %r counted nothing" % v.task())
+
+    def act_new_game(self, v):
+        self.key("F2")
+        self.count("F2")
+
+    def act_settings(self, v):
+        self.key("F3")
+        self.count("F3")
+        dialog = wait_for("the settings dialog", lambda: self.dialog(SETTINGS), timeout=RESPONSE_LIMIT)
+        for _ in range(self.random.randint(0, 4)):
+            node = self.random.choice(self.controls(dialog)[0])
+            self.click(*self.centre(node))
+            if node.getRoleName() == "combo box":
+                for _ in range(self.random.randint(0, 20)):
+                    xdotool("key", self.random.choice(["Down", "Up"]))
+                xdotool("key", "Return")  # takes the item and closes the list
+            self.count("settings control")
+        controls, buttons = self.controls(dialog)
+        confirm = self.random.random() < 0.6
+        if confirm:
+            combos = {self.combo_size(n): n for n in controls if n.getRoleName() == "combo box"}
+            tiles = int(combos[5].name)
+        if self.random.random() < 0.5:
+            self.click(*self.centre(buttons["OK" if confirm else "Mégsem"]))
+        else:
+            xdotool("key", "Return" if confirm else "Escape")
+        self.count("settings OK" if confirm else "settings Mégsem")
+        wait_for("the settings dialog to close", lambda: not self.dialog(SETTINGS), timeout=RESPONSE_LIMIT)
+        if confirm:
+            self.tile_count = tiles
+
+    def act_help(self, v):
+        self.key("F1")
+        self.count("F1")
+        wait_for("the help window", lambda: self.dialog(HELP), timeout=RESPONSE_LIMIT)
+        xdotool("key", "Escape")  # the help window has no cancel key: it stays
+        xdotool("key", "Return")
+        wait_for("the help window to close", lambda: not self.dialog(HELP), timeout=RESPONSE_LIMIT)
+
+    def act_click_anywhere(self, v):
+        # The client area down to the statistics line; the maker line below
+        # it would start the page viewer, which is another test's business.
+        top = self.extents(self.box_nodes(v)[0])
+        bottom = self.extents([n for n in v.nodes if n.name == v.statistics][0])
+        x = self.random.randint(top.x - 5, top.x + 5 * top.width)
+        y = self.random.randint(top.y - top.height // 3, bottom.y + bottom.height)
+        self.click(x, y)
+        self.count("click anywhere")
+
+    def dialog(self, caption):
+        app = self.trainer.app
+        app.clear_cache()
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name == caption and showing(w):
+                return w
+        return None
+
+    @staticmethod
+    def controls(dialog):
+        """The dialog's enabled option buttons, check boxes and lists, and its
+        push buttons by caption."""
+        found, buttons = [], {}
+
+        def walk(node):
+            role = node.getRoleName()
+            if role in ("radio button", "check box", "combo box"):
+                if enabled(node):
+                    found.append(node)
+                return
+            if role == "push button":
+                buttons[node.name] = node
+                return
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is not None:
+                    walk(child)
+        dialog.clear_cache()
+        walk(dialog)
+        return found, buttons
+
+    @staticmethod
+    def combo_size(combo):
+        for i in range(combo.childCount):
+            lst = combo.getChildAtIndex(i)
+            if lst is not None and lst.getRoleName() == "list":
+                return lst.childCount
+        return 0
+
+    # --- the run -------------------------------------------------------------
+    def run(self):
+        started = time.time()
+        xdotool("windowfocus", "--sync", self.window)
+        v = self.settle()
+        steps = 0
+        actions = [self.act_drag, self.act_click_box, lambda v: self.act_check(v, False),
+                   lambda v: self.act_check(v, True), self.act_new_game, self.act_settings,
+                   self.act_help, self.act_click_anywhere]
+        while time.time() - started < self.seconds:
+            action = self.random.choices(actions, weights=[8, 2, 4, 1, 1, 1, 0.3, 1])[0]
+            t0 = time.time()
+            result = action(v)
+            t1 = time.time()
+            steps += 1
+            v = self.settle(result)
+            if os.environ.get("ZIMZOM_MAJOM_NAPLO"):
+                print("%-20s %.2f s + %.2f s  %s" % (getattr(action, "__name__", "check"), t1 - t0,
+                                                    time.time() - t1, v.statistics), flush=True)
+        return steps, time.time() - started
+
+
+def main():
+    program = sys.argv[1]
+    seconds = float(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("ZIMZOM_MAJOM_MASODPERC", 60))
+    seed = int(sys.argv[3] if len(sys.argv) > 3 else os.environ.get("ZIMZOM_MAJOM_MAG", time.time_ns() % 10**9))
+    print("monkey: seed %d, %g s (repeat with ZIMZOM_MAJOM_MAG=%d)" % (seed, seconds, seed), flush=True)
+    monkey = Monkey(program, seconds, seed)
+    try:
+        steps, elapsed = monkey.run()
+    except Failure as e:
+        print("FAIL:", e)
+        print("actions so far:", monkey.actions)
+        if monkey.trainer.process.poll() is None:
+            # A second look half a second later tells a passing state from a
+            # lasting one.
+            time.sleep(0.5)
+            try:
+                v = View(monkey)
+                print("half a second later: windows %s, row %r, tiles %r, hidden %r, %r"
+                      % (sorted(v.windows), v.task(), {i: t.name for i, t in v.tiles.items()},
+                         sorted(v.hidden_tiles), v.statistics))
+            except (Failure, GLib.GError) as again:
+                print("half a second later:", again)
+        subprocess.run(["import", "-window", "root", "majom_hiba.png"], check=False)
+        print("majom: 0 passed, 1 failed")
+        sys.exit(1)
+    finally:
+        monkey.trainer.close()
+    print("actions:", ", ".join("%s %d" % kv for kv in sorted(monkey.actions.items())))
+    print("%d steps in %.1f s: %.1f actions/s; solved %d, mistakes %d; slowest answer on the bus %.2f s"
+          % (steps, elapsed, sum(monkey.actions.values()) / elapsed, monkey.solved, monkey.mistakes,
+             monkey.slowest))
+    print("majom: 1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
