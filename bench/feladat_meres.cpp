@@ -1,0 +1,173 @@
+// What one step of the game costs in the running program: a new task
+// (`beáll`: the task row, the tiles and the text fitting), a drop, and the
+// Kész action with a right and with a wrong answer. Each is timed alone and
+// together with the repaint it causes (the posted update requests, delivered
+// at once). The real main window, shown, with the real clock and random
+// source; only the beep is silent. On the benchmark's X server the pointer
+// stands inside the window, as a child's mouse does, which matters: showing a
+// widget under the pointer makes the toolkit ask the server where it is.
+//
+//   bench_feladat [runs]        (default 1000, after 50 unmeasured)
+//
+// Prints a table of medians, 90th and 99th percentiles and the slowest run in
+// milliseconds. Exit status 0 unless the window cannot be driven.
+#include "meres_seged.h"
+
+#include "beallitasok.h"
+#include "form_beall.h"
+#include "form_szorzotabla.h"
+#include "kepdoboz.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Counts the paint events that reach the main window's widgets.
+class FestésSzámláló final : public QObject
+{
+public:
+    bool eventFilter(QObject *cél, QEvent *esemény) override
+    {
+        if (esemény->type() == QEvent::Paint)
+            ++festések;
+        return QObject::eventFilter(cél, esemény);
+    }
+    long festések = 0;
+};
+
+KepDoboz *csempe(const form_szorzotabla &ablak, bool helyes)
+{
+    const QString válasz = ablak.feladvány().elem(ablak.feladvány().hiányzó);
+    for (int i = 0; i < ablak.csempék_száma(); ++i) {
+        if ((ablak.csempe(i)->tag() == válasz) == helyes && !ablak.csempe(i)->isHidden())
+            return ablak.csempe(i);
+    }
+    return nullptr;
+}
+
+void kiürít()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    mérés::saját_beállítások();
+    QApplication app(argc, argv);
+    const int futások = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    constexpr int bemelegítés = 50;
+
+    // A fresh install's settings, but six tiles (the most work) and no
+    // congratulation window (it stays open for 1.5 s by design).
+    form_beall *beállítás = beállítások::párbeszéd();
+    beállítás->gratuláció_jelölő()->setChecked(false);
+    beállítás->autokész_jelölő()->setChecked(false);
+    beállítás->válaszszám_lista()->setCurrentIndex(beállítás->válaszszám_lista()->count() - 1);
+
+    form_szorzotabla::Kellékek kellékek = form_szorzotabla::valódi_kellékek();
+    kellékek.sípoló = [] {};
+    kellékek.kilépő = [] {};
+    form_szorzotabla ablak(kellékek);
+    ablak.show();
+    const auto határidő = mérés::óra::now() + std::chrono::seconds(10);
+    while (!(ablak.windowHandle() && ablak.windowHandle()->isExposed()) && mérés::óra::now() < határidő)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!ablak.windowHandle() || !ablak.windowHandle()->isExposed()) {
+        std::fprintf(stderr, "the main window was not shown\n");
+        return 1;
+    }
+    kiürít();
+    FestésSzámláló számláló;
+    app.installEventFilter(&számláló);
+
+    struct Sor
+    {
+        std::vector<double> hívás, festéssel, hívás_cpu, festéssel_cpu;
+        long festések = 0;
+    };
+    std::map<int, Sor> sorok;
+    const char *nevek[] = {"new task (beáll)", "drop a wrong tile", "Kész, wrong answer", "drop the right tile",
+                           "Kész, right answer (+ new task)"};
+    bool hiba = false;
+
+    // Times `lépés` alone and with the repaint it asked for.
+    const auto mér = [&](int sor, bool számít, const std::function<void()> &lépés) {
+        const long előtte = számláló.festések;
+        const double c0 = mérés::szál_ms();
+        const auto t0 = mérés::óra::now();
+        lépés();
+        const auto t1 = mérés::óra::now();
+        const double c1 = mérés::szál_ms();
+        QCoreApplication::sendPostedEvents();
+        const auto t2 = mérés::óra::now();
+        const double c2 = mérés::szál_ms();
+        if (számít) {
+            sorok[sor].hívás.push_back(mérés::ms(t1 - t0));
+            sorok[sor].festéssel.push_back(mérés::ms(t2 - t0));
+            sorok[sor].hívás_cpu.push_back(c1 - c0);
+            sorok[sor].festéssel_cpu.push_back(c2 - c0);
+            sorok[sor].festések += számláló.festések - előtte;
+        }
+        kiürít();
+    };
+
+    for (int i = 0; i < bemelegítés + futások && !hiba; ++i) {
+        const bool számít = i >= bemelegítés;
+        mér(0, számít, [&] { ablak.beáll(); });
+        KepDoboz *rossz = csempe(ablak, false);
+        KepDoboz *jó = csempe(ablak, true);
+        if (!rossz || !jó) {
+            std::fprintf(stderr, "no right and wrong tile in task %d\n", i);
+            hiba = true;
+            break;
+        }
+        const int rés = ablak.feladvány().hiányzó;
+        mér(1, számít, [&] { ablak.ledob(rés, rossz); });
+        mér(2, számít, [&] { ablak.kész_gomb()->click(); });
+        mér(3, számít, [&] { ablak.ledob(rés, jó); });
+        const qint32 megoldva = ablak.megoldva();
+        mér(4, számít, [&] { ablak.kész_gomb()->click(); });
+        if (ablak.megoldva() != megoldva + 1) {
+            std::fprintf(stderr, "the right answer was not counted in task %d\n", i);
+            hiba = true;
+        }
+    }
+    app.removeEventFilter(&számláló);
+    if (hiba)
+        return 1;
+
+    // Wall-clock figures decide the goals; the thread's CPU time beside them
+    // tells a slow step of ours from a moment the machine gave to others.
+    std::printf("%s %5s %7s %7s %7s %8s %5s %8s %9s  %s\n", mérés::oszlop(QStringLiteral("step (ms)"), 32).constData(),
+                "runs", "median", "p90", "p99", "slowest", ">16", "CPU med", "CPU slow", "goal: median < 1, slowest < 16");
+    for (const auto &[i, sor] : sorok) {
+        for (const bool festéssel : {false, true}) {
+            const mérés::Eloszlás e = mérés::eloszlás(festéssel ? sor.festéssel : sor.hívás);
+            const mérés::Eloszlás c = mérés::eloszlás(festéssel ? sor.festéssel_cpu : sor.hívás_cpu);
+            const QString név = festéssel ? QStringLiteral("  + its repaint") : QString::fromUtf8(nevek[i]);
+            const bool jó = e.medián < 1.0 && e.legnagyobb < 16.0;
+            const std::vector<double> &minták = festéssel ? sor.festéssel : sor.hívás;
+            const auto lassú = std::count_if(minták.begin(), minták.end(), [](double t) { return t >= 16.0; });
+            std::printf("%s %5zu %7.3f %7.3f %7.3f %8.3f %5ld %8.3f %9.3f  %s\n", mérés::oszlop(név, 32).constData(), e.n,
+                        e.medián, e.p90, e.p99, e.legnagyobb, long(lassú), c.medián, c.legnagyobb, jó ? "met" : "NOT met");
+        }
+    }
+    long festések = 0;
+    for (const auto &[i, sor] : sorok)
+        festések += sor.festések;
+    std::printf("paint events delivered in the timed repaints: %ld; window %dx%d; %d tiles\n", festések, ablak.width(),
+                ablak.height(), ablak.csempék_száma());
+    return 0;
+}

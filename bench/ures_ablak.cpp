@@ -1,0 +1,29 @@
+// The yardstick of the start-up benchmark: the least a Qt Widgets program
+// does to show one window.
+//
+//   bench_ures_ablak [WxH [text]]
+//
+// The size in pixels makes its window as large as the trainer's, so the
+// window's own memory (the backing store) is the same on both sides. With a
+// text the window shows it in a label: the same yardstick plus what showing
+// any text at all costs (the font system), for comparison only.
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget ablak;
+    ablak.setWindowTitle(QStringLiteral("Üres ablak"));
+    const QStringList méret = argc > 1 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x')) : QStringList();
+    if (méret.size() == 2)
+        ablak.resize(méret[0].toInt(), méret[1].toInt());
+    if (argc > 2) {
+        auto *elrendezés = new QVBoxLayout(&ablak);
+        elrendezés->addWidget(new QLabel(QString::fromLocal8Bit(argv[2])));
+    }
+    ablak.show();
+    return app.exec();
+}
