@@ -11,6 +11,7 @@ packages=(
     xvfb xdotool x11-utils imagemagick
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file procps time
+    clang libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -24,7 +24,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import pyatspi  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
-from jatek_e2e import Trainer, answer_of, wait_for, xdotool  # noqa: E402
+from jatek_e2e import Trainer, answer_of, xdotool  # noqa: E402
+from jatek_e2e import wait_for as wait_for_e2e  # noqa: E402
 
 MAIN = "Zimzom Szorzótábla"
 SETTINGS = MAIN + " - Dialog Caption"
@@ -35,6 +36,13 @@ RESPONSE_LIMIT = 10.0  # seconds the program may take to answer on the bus
 
 class Failure(AssertionError):
     pass
+
+
+def wait_for(what, check_, timeout):
+    try:
+        return wait_for_e2e(what, check_, timeout=timeout)
+    except AssertionError as e:
+        raise Failure(str(e)) from None
 
 
 def check(condition, message):
@@ -113,7 +121,7 @@ class Monkey:
         self.seconds = seconds
         # The registry comes up on the first question; a program that starts
         # before it may never be listed.
-        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0).childCount >= 0)
+        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0).childCount >= 0, 60)
         self.trainer = Trainer(program)
         # Every reading asks the program itself: a cached state may lag
         # behind when nobody listens to the change events.
