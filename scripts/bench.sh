@@ -26,7 +26,8 @@ done
 echo "building Release in $BUILD ..."
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZIMZOM_BUILD_BENCH=ON -DZIMZOM_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" --target szorzotabla bench_lathato bench_ures_ablak bench_feladat bench_munkamenet >/dev/null
+cmake --build "$BUILD" --target szorzotabla bench_lathato bench_ures_ablak bench_indulas bench_feladat bench_munkamenet \
+    >/dev/null
 TRAINER="$BUILD/bin/szorzótábla"
 WATCH="$BUILD/bench/bench_lathato"
 BARE="$BUILD/bench/bench_ures_ablak"
@@ -51,6 +52,9 @@ done
 export DISPLAY=":$(head -n1 "$WORK/display")" QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Nothing of the desktop the script may run in: no session bus, no
+# accessibility bus. Every program measured here runs in this same setting.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) exit 1; print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
@@ -129,6 +133,22 @@ echo "   win+label CPU ms: $(list cpu_ms label)"
 echo "   trainer  VmHWM KiB: $(list hwm_kb trainer)"
 echo "   bare win VmHWM KiB: $(list hwm_kb bare)"
 echo "   win+label VmHWM KiB: $(list hwm_kb label)"
+
+# In process: the start-up's phases, medians of a few runs.
+: >"$WORK/phases.txt"
+for _ in 1 2 3 4 5; do
+    config="$(mktemp -d "$WORK/config.XXXXXX")"
+    XDG_CONFIG_HOME="$config" "$BUILD/bench/bench_indulas" >>"$WORK/phases.txt" 2>"$WORK/err.txt" \
+        || { echo "bench_indulas failed:" >&2; cat "$WORK/err.txt" >&2; exit 1; }
+done
+echo
+echo "   the trainer's start-up from main() on, in process, medians of 5 runs:"
+printf "   %-36s %9s %9s\n" "phase" "wall ms" "CPU ms"
+for phase in $(awk '{print $1}' "$WORK/phases.txt" | awk '!seen[$0]++'); do
+    printf "   %-36s %9.2f %9.2f\n" "$phase" \
+        "$(awk -v p="$phase" '$1 == p {print $2}' "$WORK/phases.txt" | median)" \
+        "$(awk -v p="$phase" '$1 == p {print $3}' "$WORK/phases.txt" | median)"
+done
 
 run_inproc() {
     local config

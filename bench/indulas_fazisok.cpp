@@ -1,0 +1,85 @@
+// Where the trainer's start-up time goes, from main() on: the same steps as
+// the program's main(), timed one by one. Two costs that the main window's
+// constructor would otherwise hide are taken out in front of it: the font
+// system's first use and the settings dialog, which the first task creates.
+//
+//   bench_indulas
+//
+// Prints one line per phase: "<phase> <wall ms> <thread CPU ms>".
+#include "meres_seged.h"
+
+#include "beallitasok.h"
+#include "form_szorzotabla.h"
+#include "global.h"
+#include "qt_forditas.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+class Festésfigyelő final : public QObject
+{
+public:
+    bool eventFilter(QObject *cél, QEvent *esemény) override
+    {
+        if (esemény->type() == QEvent::Paint)
+            festve = true;
+        return QObject::eventFilter(cél, esemény);
+    }
+    bool festve = false;
+};
+
+struct Stopper
+{
+    mérés::óra::time_point fal = mérés::óra::now();
+    double cpu = mérés::szál_ms();
+
+    void fázis(const char *név)
+    {
+        const auto most = mérés::óra::now();
+        const double most_cpu = mérés::szál_ms();
+        std::printf("%s %.2f %.2f\n", név, mérés::ms(most - fal), most_cpu - cpu);
+        fal = most;
+        cpu = most_cpu;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    mérés::saját_beállítások();
+    Stopper stopper;
+    QApplication app(argc, argv);
+    app.setDesktopFileName(QStringLiteral("hu.zimzom.szorzotabla"));
+    stopper.fázis("application_object");
+    qt_fordítás_betölt(app);
+    stopper.fázis("qt_translations");
+    {
+        QFont betű(global::betűtípus);
+        betű.setPointSizeF(8);
+        QFontMetricsF(QFont()).height();
+        QFontMetricsF(betű).horizontalAdvance(QStringLiteral("100"));
+    }
+    stopper.fázis("font_system_first_use");
+    beállítások::párbeszéd();
+    stopper.fázis("settings_dialog");
+    form_szorzotabla ablak;
+    stopper.fázis("main_window_layout_and_first_task");
+    Festésfigyelő figyelő;
+    ablak.installEventFilter(&figyelő);
+    ablak.show();
+    const auto határidő = mérés::óra::now() + std::chrono::seconds(10);
+    while (!figyelő.festve && mérés::óra::now() < határidő)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!figyelő.festve) {
+        std::fprintf(stderr, "the main window was not painted\n");
+        return 1;
+    }
+    stopper.fázis("show_to_first_paint");
+    return 0;
+}
