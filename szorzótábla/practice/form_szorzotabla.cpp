@@ -285,14 +285,15 @@ void form_szorzotabla::beáll()
 
 void form_szorzotabla::megoldások_töröl()
 {
-    // The tiles stay from task to task; megoldások_kirak adds or removes
-    // only what a changed tile count asks for. Creating and showing a fresh
-    // tile costs a round trip to the display server (the toolkit asks where
-    // the pointer is), which made a new task wait on a busy machine.
-    for (KepDoboz *csempe : std::as_const(Pic_megoldás)) {
-        csempe->töröl();
-        csempe->show();
+    Pic_megoldás[0]->töröl();
+    Pic_megoldás[0]->show();
+    // A tile may be the source of a drag still in progress: let it finish
+    // before the tile goes.
+    for (int i = 1; i < Pic_megoldás.size(); ++i) {
+        Pic_megoldás[i]->hide();
+        Pic_megoldás[i]->deleteLater();
     }
+    Pic_megoldás.resize(1);
 }
 
 void form_szorzotabla::megoldások_kirak()
@@ -307,26 +308,14 @@ void form_szorzotabla::megoldások_kirak()
     első->setAccessibleDescription(QStringLiteral("válasz 0"));
     twips::szélesség_beállít(első, csempe_szélesség(S));
     twips::bal_beállít(első, csempesor_bal(S, n));
-    // A tile may be the source of a drag still in progress: let it finish
-    // before the tile goes.
-    while (Pic_megoldás.size() > n) {
-        KepDoboz *fölös = Pic_megoldás.takeLast();
-        fölös->hide();
-        fölös->deleteLater();
-    }
     for (int i = 1; i < n; ++i) {
         KepDoboz *előző = Pic_megoldás[i - 1];
-        KepDoboz *csempe = Pic_megoldás.value(i);
-        if (csempe) {
-            twips::téglalap_beállít(csempe, twips::téglalap(első));
-        } else {
-            csempe = KepDoboz::másolat(*első, m_ügyfél);
-            csempe->index_beállít(i);
-            csempe->setAccessibleDescription(QStringLiteral("válasz %1").arg(i));
-            Pic_megoldás.append(csempe);
-        }
+        KepDoboz *csempe = KepDoboz::másolat(*első, m_ügyfél);
+        csempe->index_beállít(i);
+        csempe->setAccessibleDescription(QStringLiteral("válasz %1").arg(i));
         twips::bal_beállít(csempe, twips::téglalap(előző).right() + csempe_köz);
         csempe->show();
+        Pic_megoldás.append(csempe);
     }
 
     KepDoboz *helyes_csempe = Pic_megoldás[sor.helyes_index];
