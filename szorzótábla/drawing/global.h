@@ -30,11 +30,13 @@ void ablak_igazít(QWidget *ablak, bool átméretez);
 // The pure parts of the fitting, for tests and for anyone who needs a size
 // without drawing.
 QString normalizált(const QVariant &szöveg);
-// Picture box: steps one point from 8 while the text fits, then one back.
+// Picture box: the last size of 8, 9, 10, ... at which the text fits in both
+// directions (7 when even 8 does not). Found with few measurements, since the
+// text's extent grows with its size.
 double felület_betűméret(const QString &szöveg, QFont betű, double belső_szélesség,
                          double belső_magasság, const SzövegMérő &mérő);
-// Label or button: steps one point from 6 until the text passes nine tenths of
-// the control; no step back.
+// Label or button: the first size of 6, 7, 8, ... at which the text passes
+// nine tenths of the control's width or height; no step back.
 double felirat_betűméret(const QString &szöveg, QFont betű, double szélesség,
                          double magasság, const SzövegMérő &mérő);
 // Text with a lower-case letter is centred at half height, other text (digits,
