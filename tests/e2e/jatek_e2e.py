@@ -38,7 +38,10 @@ class Trainer:
         wait_for("the task row", lambda: len(self.boxes()) == 5)
 
     def _find_app(self):
+        if self.process.poll() is not None:
+            raise AssertionError("the trainer ended with status %d" % self.process.returncode)
         desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clear_cache()
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == "szorzótábla":
