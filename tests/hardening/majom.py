@@ -192,6 +192,10 @@ class Monkey:
         task = v.task()
         check(task.count("") <= 1 and task[1] in ("·", ":") and task[3] == "=", "odd task row %r" % task)
         shown = sorted(v.tiles)
+        if self.tile_count is None:
+            if "" not in task:
+                return
+            self.tile_count = len(shown)  # a fresh task: every tile in the row
         out = [i for i in range(self.tile_count) if i not in v.tiles]
         check(all(i < self.tile_count for i in shown),
               "tiles %r with %d in force" % (shown, self.tile_count))
@@ -219,6 +223,11 @@ class Monkey:
         return task[self.last_gap], answer_of(row)
 
     # --- acting --------------------------------------------------------------
+    @staticmethod
+    def log(text):
+        if os.environ.get("ZIMZOM_MAJOM_NAPLO"):
+            print(text, flush=True)
+
     def count(self, name):
         self.actions[name] = self.actions.get(name, 0) + 1
 
@@ -233,10 +242,16 @@ class Monkey:
     def click(self, x, y):
         xdotool("mousemove", x, y, "click", 1)
 
-    def key(self, key):
+    def key(self, key, caption=None):
         # A child clicks the window before typing; under a bare X server
-        # focus does not come back by itself when a dialog closes.
-        xdotool("windowfocus", "--sync", self.window)
+        # focus does not come back by itself when a dialog or list closes.
+        window = self.window
+        if caption:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
+                                   capture_output=True, text=True).stdout.split()
+            window = found[0] if found else None
+        if window:
+            xdotool("windowfocus", "--sync", window)
         xdotool("key", key)
 
     def box_nodes(self, v):
@@ -311,38 +326,71 @@ class Monkey:
         self.key("F2")
         self.count("F2")
 
+    def congratulation(self):
+        """The congratulation window's X id, if one is open (it carries the
+        main window's caption)."""
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN],
+                             capture_output=True, text=True).stdout.split()
+        others = [i for i in ids if i != self.window]
+        return others[0] if others else None
+
+    def close_congratulation(self):
+        """An automatic check that was pending when a dialog opened may
+        congratulate over it; it is closed the way a child would."""
+        window = self.congratulation()
+        if window:
+            xdotool("windowfocus", "--sync", window)
+            xdotool("key", self.random.choice(["Return", "Escape"]))
+            self.count("close congratulation early")
+            wait_for("the congratulation to close", lambda: not self.congratulation(), timeout=RESPONSE_LIMIT)
+
     def act_settings(self, v):
         self.key("F3")
         self.count("F3")
         dialog = wait_for("the settings dialog", lambda: self.dialog(SETTINGS), timeout=RESPONSE_LIMIT)
         for _ in range(self.random.randint(0, 4)):
+            self.close_congratulation()
             node = self.random.choice(self.controls(dialog)[0])
             self.click(*self.centre(node))
             if node.getRoleName() == "combo box":
+                # The open list has the keyboard.
                 for _ in range(self.random.randint(0, 20)):
                     xdotool("key", self.random.choice(["Down", "Up"]))
                 xdotool("key", "Return")  # takes the item and closes the list
+                wait_for("the list to close", lambda: self.dialog(SETTINGS), timeout=RESPONSE_LIMIT)
             self.count("settings control")
-        controls, buttons = self.controls(dialog)
+            self.log("settings: clicked %s %r" % (node.getRoleName(), node.name))
         confirm = self.random.random() < 0.6
-        if confirm:
+        by_click = self.random.random() < 0.5
+        self.count("settings OK" if confirm else "settings Mégsem")
+        self.log("settings: %s" % ("OK" if confirm else "Mégsem"))
+        for _ in range(5):
+            self.close_congratulation()
+            controls, buttons = self.controls(dialog)
             combos = {self.combo_size(n): n for n in controls if n.getRoleName() == "combo box"}
             tiles = int(combos[5].name)
-        if self.random.random() < 0.5:
-            self.click(*self.centre(buttons["OK" if confirm else "Mégsem"]))
-        else:
-            xdotool("key", "Return" if confirm else "Escape")
-        self.count("settings OK" if confirm else "settings Mégsem")
-        wait_for("the settings dialog to close", lambda: not self.dialog(SETTINGS), timeout=RESPONSE_LIMIT)
+            if by_click:
+                self.click(*self.centre(buttons["OK" if confirm else "Mégsem"]))
+            else:
+                self.key("Return" if confirm else "Escape", SETTINGS)
+            closed = lambda: not self.dialog(SETTINGS) or self.congratulation()  # noqa: E731
+            wait_for("the settings dialog to close", closed, timeout=RESPONSE_LIMIT)
+            if not self.dialog(SETTINGS):
+                break
+        check(not self.dialog(SETTINGS), "the settings dialog does not close")
         if confirm:
-            self.tile_count = tiles
+            self.tile_count = tiles  # OK makes a new task with them
+        elif self.view().statistics != v.statistics:
+            # A pending automatic check judged a row while the dialog was
+            # open; the next task was made from the choices shown then.
+            self.tile_count = None
 
     def act_help(self, v):
         self.key("F1")
         self.count("F1")
         wait_for("the help window", lambda: self.dialog(HELP), timeout=RESPONSE_LIMIT)
-        xdotool("key", "Escape")  # the help window has no cancel key: it stays
-        xdotool("key", "Return")
+        self.key("Escape", HELP)  # the help window has no cancel key: it stays
+        self.key("Return", HELP)
         wait_for("the help window to close", lambda: not self.dialog(HELP), timeout=RESPONSE_LIMIT)
 
     def act_click_anywhere(self, v):
