@@ -126,7 +126,11 @@ class Monkey:
         # Every reading asks the program itself: a cached state may lag
         # behind when nobody listens to the change events.
         self.trainer.app.set_cache_mask(Atspi.Cache.NONE)
-        self.tile_count = 6      # the settings in force: a fresh configuration
+        # Tiles: of the task shown (None: learn it from the next fresh task),
+        # in force for the next task, and as stored by the last OK.
+        self.tile_count = self.in_force = 6
+        self.stored = None
+        self.relearn = False
         self.solved = self.mistakes = 0
         self.placements = 0      # accepted drops not judged yet
         self.last_gap = None     # where the gap of the task shown stands
@@ -187,6 +191,9 @@ class Monkey:
         check(judged <= self.placements,
               "%d checks counted for %d placed tiles" % (judged, self.placements))
         self.placements -= judged
+        if solved > self.solved:  # a right answer: the next task
+            self.tile_count = None if self.relearn else self.in_force
+        self.relearn = False
         self.solved, self.mistakes = solved, mistakes
 
         task = v.task()
@@ -325,6 +332,7 @@ class Monkey:
     def act_new_game(self, v):
         self.key("F2")
         self.count("F2")
+        self.tile_count = self.in_force
 
     def congratulation(self):
         """The congratulation window's X id, if one is open (it carries the
@@ -344,10 +352,21 @@ class Monkey:
             self.count("close congratulation early")
             wait_for("the congratulation to close", lambda: not self.congratulation(), timeout=RESPONSE_LIMIT)
 
+    def open_dialog(self, key, caption):
+        """Presses `key` until the window opens. A key that comes while a
+        pending automatic check congratulates goes to that window instead."""
+        for _ in range(3):
+            self.key(key)
+            self.count(key)
+            wait_for(caption, lambda: self.dialog(caption) or self.congratulation(), timeout=RESPONSE_LIMIT)
+            dialog = self.dialog(caption)
+            if dialog:
+                return dialog
+            self.close_congratulation()
+        raise Failure("%s does not open %s" % (key, caption))
+
     def act_settings(self, v):
-        self.key("F3")
-        self.count("F3")
-        dialog = wait_for("the settings dialog", lambda: self.dialog(SETTINGS), timeout=RESPONSE_LIMIT)
+        dialog = self.open_dialog("F3", SETTINGS)
         for _ in range(self.random.randint(0, 4)):
             self.close_congratulation()
             node = self.random.choice(self.controls(dialog)[0])
@@ -379,16 +398,19 @@ class Monkey:
                 break
         check(not self.dialog(SETTINGS), "the settings dialog does not close")
         if confirm:
-            self.tile_count = tiles  # OK makes a new task with them
-        elif self.view().statistics != v.statistics:
+            # OK stores the choices and makes a new task with them.
+            self.tile_count = self.in_force = self.stored = tiles
+        else:
+            # "Mégsem" goes back to what is stored; a list with nothing
+            # stored yet keeps what it shows.
+            self.in_force = tiles if self.stored is None else self.stored
+        if self.view().statistics != v.statistics:
             # A pending automatic check judged a row while the dialog was
-            # open; the next task was made from the choices shown then.
-            self.tile_count = None
+            # open; a next task was made from the choices shown then.
+            self.relearn = True
 
     def act_help(self, v):
-        self.key("F1")
-        self.count("F1")
-        wait_for("the help window", lambda: self.dialog(HELP), timeout=RESPONSE_LIMIT)
+        self.open_dialog("F1", HELP)
         self.key("Escape", HELP)  # the help window has no cancel key: it stays
         self.key("Return", HELP)
         wait_for("the help window to close", lambda: not self.dialog(HELP), timeout=RESPONSE_LIMIT)
