@@ -83,7 +83,7 @@ class View:
                 index = int(description.split()[-1])
                 (self.tiles if showing(node) else self.hidden_tiles)[index] = node
             elif node.getRoleName() == "label" and node.name.startswith("Megoldva"):
-                self.statistics = node.name
+                self.statistics, self.statistics_node = node.name, node
             elif node.getRoleName() == "push button" and node.name == "Kész":
                 self.done_button = node
 
@@ -419,7 +419,7 @@ class Monkey:
         # The client area down to the statistics line; the maker line below
         # it would start the page viewer, which is another test's business.
         top = self.extents(self.box_nodes(v)[0])
-        bottom = self.extents([n for n in v.nodes if n.name == v.statistics][0])
+        bottom = self.extents(v.statistics_node)
         x = self.random.randint(top.x - 5, top.x + 5 * top.width)
         y = self.random.randint(top.y - top.height // 3, bottom.y + bottom.height)
         self.click(x, y)
@@ -477,7 +477,13 @@ class Monkey:
         while time.time() - started < self.seconds:
             action = self.random.choices(actions, weights=[8, 2, 4, 1, 1, 1, 0.3, 1])[0]
             t0 = time.time()
-            result = action(v)
+            try:
+                result = action(v)
+            except GLib.GError:
+                # What the action aimed at went away meanwhile (an automatic
+                # check made a new task): the screen is read again.
+                self.count("target gone")
+                result = None
             t1 = time.time()
             steps += 1
             v = self.settle(result)
