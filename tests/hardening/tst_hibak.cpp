@@ -290,8 +290,7 @@ void tst_hibak::lapnezo_nem_indithato()
     QTRY_COMPARE(lapnéző_üzenetek(*p.ablak).size(), 0);
 }
 
-// Twenty clicks in a row: twenty viewers, no message, and the game is as
-// quick as before.
+// Twenty clicks in a row: twenty viewers, no message, and the game goes on.
 void tst_hibak::lapnezo_huszszor()
 {
     LapnézőHelyettes lapnéző;
