@@ -97,10 +97,7 @@ void form_szorzotabla::vezérlőket_létrehoz()
     Timer_autokész = new QTimer(this);
     Timer_autokész->setInterval(500);
     Timer_autokész->setSingleShot(true);  // its own tick switches it off
-    connect(Timer_autokész, &QTimer::timeout, this, [this] {
-        if (cmd_kész->isEnabled())
-            kész();
-    });
+    connect(Timer_autokész, &QTimer::timeout, this, &form_szorzotabla::automatikus_kész_tick);
     Timer_autokész->start();  // enabled in the design; the layout stops it
 
     cmd_kész = new QPushButton(QStringLiteral("Kész"), m_ügyfél);
@@ -385,6 +382,18 @@ void form_szorzotabla::kész()
         m_hibák = növel(m_hibák);
     }
     kijelző_frissít();
+}
+
+void form_szorzotabla::automatikus_kész_tick()
+{
+    // The settings, help or About window opened within the half second: the
+    // drop is judged once the child is back, not behind the open window.
+    if (QApplication::activeModalWidget()) {
+        Timer_autokész->start();
+        return;
+    }
+    if (cmd_kész->isEnabled())
+        kész();
 }
 
 void form_szorzotabla::új_játék()

@@ -80,6 +80,7 @@ private:
     void lapnézőt_indít();
     void kilép();
     void enter_lenyomva();
+    void automatikus_kész_tick();
     FeladatBeállítás beállítások_most() const;
 
     Kellékek m_kellékek;

@@ -19,3 +19,8 @@ void beállításokat_megerősít()
 {
     beállítások::párbeszéd()->accept();
 }
+
+void beállításokat_megjelenít()
+{
+    beállítások::megjelenít();
+}

@@ -6,3 +6,5 @@ void gratulációt_kapcsol(bool be);
 void autokészt_kapcsol(bool be);
 // Presses OK in the settings dialog, as the user would.
 void beállításokat_megerősít();
+// File > "Beállítások": shows the dialog modally until something closes it.
+void beállításokat_megjelenít();

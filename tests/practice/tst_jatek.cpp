@@ -22,6 +22,7 @@ private slots:
     void automatikus_kesz_data();
     void automatikus_kesz();
     void automatikus_kesz_rossz_csempe_fel_masodperc_mulva();
+    void automatikus_kesz_var_a_nyitott_ablakra();
     void statisztika_idovel();
     void uj_jatek_a_szamlalokat_nem_bantja();
     void billentyuk();
@@ -165,6 +166,28 @@ void tst_jatek::automatikus_kesz_rossz_csempe_fel_masodperc_mulva()
     // Not before the half second (the timer cannot fire early).
     QVERIFY(stopper.elapsed() >= 490);
     QCOMPARE(a.hibák(), 1);
+}
+
+void tst_jatek::automatikus_kesz_var_a_nyitott_ablakra()
+{
+    // A drop, then F3 within the half second: nothing is judged while the
+    // settings are open; "Mégsem" brings the child back and the drop is judged.
+    autokészt_kapcsol(true);
+    FőablakPróba p;
+    form_szorzotabla &a = *p.ablak;
+    a.ledob(p.rés(), p.csempe(false));
+    int ítéletek_nyitva = -1;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(1200, [&] {
+            ítéletek_nyitva = a.hibák() + a.megoldva();
+            if (QWidget *modális = QApplication::activeModalWidget())
+                QMetaObject::invokeMethod(modális, "reject");
+        });
+    });
+    beállításokat_megjelenít();
+    QCOMPARE(ítéletek_nyitva, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(a.hibák(), 1, 3000);
+    QCOMPARE(p.sípolások, 1);
 }
 
 void tst_jatek::statisztika_idovel()
