@@ -13,7 +13,10 @@ namespace {
 void ugyanott_nyit(QWebEnginePage *oldal, const QWebEngineNewWindowRequest &kérés)
 {
     const QUrl cím = kérés.requestedUrl();
-    if (cím.isEmpty() || cím.toString() == QLatin1String("about:blank"))
+    // Only web addresses: loading from here would bypass the engine's own
+    // refusal to let a web page open local files.
+    const QString séma = cím.scheme().toLower();
+    if (séma != QLatin1String("http") && séma != QLatin1String("https"))
         return;
     // The request arrives in the middle of the page's own call; load after it.
     QTimer::singleShot(0, oldal, [oldal, cím] { oldal->load(cím); });

@@ -172,8 +172,10 @@ void KepDoboz::dragLeaveEvent(QDragLeaveEvent *)
 void KepDoboz::dropEvent(QDropEvent *event)
 {
     kiemelés(false);
-    const int forrás = húzott_index(event->mimeData());
-    if (forrás < 0) {
+    // The tile itself, not its index: a tile held while the next task was
+    // made is no longer part of the row, and an index would name another.
+    auto *forrás = qobject_cast<KepDoboz *>(event->source());
+    if (!forrás || húzott_index(event->mimeData()) < 0) {
         event->ignore();
         return;
     }

@@ -55,7 +55,9 @@ public:
 
 signals:
     void kattintva();
-    void ledobva(int forrás_index);
+    // A tile of this program dropped here; drops from elsewhere (another
+    // program, or data without a source) are refused.
+    void ledobva(KepDoboz *forrás);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -200,7 +200,7 @@ void form_szorzotabla::elrendez()
         // which box it is.
         Pic_feladvány[size_t(i)]->setAccessibleDescription(QStringLiteral("feladvány %1").arg(i));
         connect(Pic_feladvány[size_t(i)], &KepDoboz::ledobva, this,
-                [this, i](int forrás) { ledob(i, csempe(forrás)); });
+                [this, i](KepDoboz *forrás) { ledob(i, forrás); });
         connect(Pic_feladvány[size_t(i)], &KepDoboz::kattintva, this, [this, i] { feladatra_kattint(i); });
     }
 
@@ -427,7 +427,8 @@ void form_szorzotabla::lapnézőt_indít()
                                    QMessageBox::Ok, this);
     üzenet->setObjectName(QStringLiteral("lapnéző_hiba"));
     üzenet->setAttribute(Qt::WA_DeleteOnClose);
-    üzenet->open();
+    üzenet->setWindowModality(Qt::NonModal);
+    üzenet->show();
 }
 
 void form_szorzotabla::closeEvent(QCloseEvent *event)

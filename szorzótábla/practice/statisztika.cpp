@@ -11,13 +11,25 @@ QString időtartam_minta(const QLocale &hely)
     const QString alap = QStringLiteral("H:mm:ss");
     if (hely.language() == QLocale::C)
         return alap;
-    QString minta = hely.timeFormat(QLocale::LongFormat);
-    // Time zone (t), AM/PM (AP, ap, A, a) and the blanks around them go;
-    // a 12-hour clock (h) becomes a 24-hour one.
-    static const QRegularExpression zóna_és_napszak(QStringLiteral("\\s*(t+|AP|ap|A|a)\\s*"));
-    minta.replace(zóna_és_napszak, QStringLiteral(" "));
-    minta = minta.trimmed();
-    minta.replace(QLatin1Char('h'), QLatin1Char('H'));
+    const QString hosszú = hely.timeFormat(QLocale::LongFormat);
+    // Time zone (t), AM/PM (AP, ap, A, a), brackets left empty by them and
+    // the blanks around them go; a 12-hour clock (h) becomes a 24-hour one.
+    // Quoted literals ('h' in "HH 'h' mm") stay as they are.
+    QString minta;
+    const QStringList darabok = hosszú.split(QLatin1Char('\''));
+    for (int i = 0; i < darabok.size(); ++i) {
+        QString darab = darabok[i];
+        if (i % 2 == 0) {
+            static const QRegularExpression zóna_és_napszak(QStringLiteral("(t+|AP|ap|A|a)"));
+            static const QRegularExpression üres_zárójel(QStringLiteral("[(\\[]\\s*[)\\]]"));
+            darab.remove(zóna_és_napszak);
+            darab.remove(üres_zárójel);
+            darab.replace(QLatin1Char('h'), QLatin1Char('H'));
+        }
+        minta += (i > 0 ? QStringLiteral("'") : QString()) + darab;
+    }
+    static const QRegularExpression blankok(QStringLiteral("\\s+"));
+    minta = minta.replace(blankok, QStringLiteral(" ")).trimmed();
     if (!minta.contains(QLatin1Char('H')) || !minta.contains(QLatin1Char('m')) || !minta.contains(QLatin1Char('s')))
         return alap;
     return minta;

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,7 @@ private slots:
     void ledobas_es_kattintas_data();
     void ledobas_es_kattintas();
     void valodi_ledobas_esemeny();
+    void regi_feladat_csempeje();
     void reklam_sor_elinditja_a_lapnezot();
     void hianyzo_lapnezo();
     void bezaras_azonnal_kilep();
@@ -242,28 +244,36 @@ void ejt(QWidget *cél, const QMimeData *adat)
 
 void tst_form_szorzotabla::valodi_ledobas_esemeny()
 {
-    // The drop event carries the tile's index; only the gap takes it.
+    // A drop that carries the tile format but no tile of this program (from
+    // another running copy, say) changes nothing, on the gap or elsewhere.
     FőablakPróba p;
     form_szorzotabla &a = *p.ablak;
     a.show();
     QVERIFY(QTest::qWaitForWindowExposed(&a));
     std::unique_ptr<QMimeData> adat(KepDoboz::húzás_adat(3));
-    ejt(a.feladat_elem(0), adat.get());
-    ejt(a.csempe(1), adat.get());
-    QCOMPARE(p.rejtett_csempék(), 0);
-
     ejt(p.rés_doboz(), adat.get());
-    QVERIFY(a.csempe(3)->isHidden());
-    QCOMPARE(p.rés_doboz()->látható_szöveg(), a.csempe(3)->tag());
-
-    // Foreign data and an index past the last tile change nothing.
+    ejt(a.feladat_elem(0), adat.get());
     QMimeData idegen;
     idegen.setText(QStringLiteral("7"));
     ejt(p.rés_doboz(), &idegen);
-    std::unique_ptr<QMimeData> túl(KepDoboz::húzás_adat(99));
-    ejt(p.rés_doboz(), túl.get());
-    QVERIFY(a.csempe(3)->isHidden());
-    QCOMPARE(p.rejtett_csempék(), 1);
+    QCOMPARE(p.rejtett_csempék(), 0);
+    QVERIFY(p.rés_doboz()->látható_szöveg().isEmpty());
+    QVERIFY(!a.kész_gomb()->isEnabled());
+}
+
+void tst_form_szorzotabla::regi_feladat_csempeje()
+{
+    // A tile still held when the next task was made belongs to no row: its
+    // drop must not place the new tile that has its index.
+    FőablakPróba p;
+    form_szorzotabla &a = *p.ablak;
+    QPointer<KepDoboz> régi = a.csempe(1);
+    a.új_játék();
+    QVERIFY(régi);  // a drag may still hold it
+    a.ledob(p.rés(), régi);
+    QCOMPARE(p.rejtett_csempék(), 0);
+    QVERIFY(p.rés_doboz()->látható_szöveg().isEmpty());
+    QVERIFY(!a.kész_gomb()->isEnabled());
 }
 
 namespace {
@@ -312,7 +322,7 @@ void tst_form_szorzotabla::hianyzo_lapnezo()
     auto *üzenet = p.ablak->findChild<QMessageBox *>(QStringLiteral("lapnéző_hiba"));
     QVERIFY(üzenet);
     QVERIFY(üzenet->text().contains(QStringLiteral("lapnezo")));
-    QVERIFY(!üzenet->isModal() || üzenet->windowModality() != Qt::ApplicationModal);
+    QCOMPARE(üzenet->windowModality(), Qt::NonModal);
     üzenet->close();
     // The game goes on.
     p.ablak->ledob(p.rés(), p.ablak->csempe(0));

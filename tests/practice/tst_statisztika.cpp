@@ -61,6 +61,8 @@ void tst_statisztika::minta_data()
     QTest::newRow("Hungarian") << "hu_HU" << "H:mm:ss" << "0:00:42";
     QTest::newRow("US English: no AM/PM, hours from 0") << "en_US" << "H:mm:ss" << "0:00:42";
     QTest::newRow("German keeps its two-digit hours") << "de_DE" << "HH:mm:ss" << "00:00:42";
+    QTest::newRow("Spanish: the bracketed zone goes with its brackets") << "es_ES" << "H:mm:ss" << "0:00:42";
+    QTest::newRow("Canadian French: quoted letters stay") << "fr_CA" << "HH 'h' mm 'min' ss 's'" << "00 h 00 min 42 s";
 }
 
 void tst_statisztika::minta()
