@@ -12,7 +12,9 @@ the bus within a few seconds; at most one tile is out of the row, and only
 while the gap shows its number; exactly one tile (or the gap) carries the
 right answer; the statistics line has its exact format, its counters never go
 down, a checked row counts exactly once and right or wrong as the row was,
-and nothing is counted without a row being placed.
+and nothing is counted without a row being placed. The accessibility bus may
+hand out a name cached from the moment a tile was made, so a broken rule is
+read a second time, 0.3 s later, before the run fails.
 """
 import os
 import random
@@ -169,11 +171,23 @@ class Monkey:
         left to close itself."""
         end = time.time() + 15
         decided = False
+        second_look = False
         while True:
             v = v or self.view()
             if v.only_main() and v.statistics is not None and len(v.boxes) == 5:
-                self.check_row(v)
-                return v
+                try:
+                    self.check_row(v)
+                    return v
+                except Failure:
+                    # The bus may hand out a name cached from the moment a
+                    # tile was created; a second reading decides.
+                    if second_look:
+                        raise
+                    second_look = True
+                    self.count("second look")
+                    time.sleep(0.3)
+                    v = None
+                    continue
             check(time.time() < end, "a window stays open: %s" % sorted(v.windows))
             # The congratulation window carries the main caption too.
             if not decided and MAIN in v.windows and len(v.windows[MAIN]) > 1:
