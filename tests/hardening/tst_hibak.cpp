@@ -231,16 +231,20 @@ void tst_hibak::serult_tar()
     {
         // Start-up: the stored maximum where it can be read, else the fresh one.
         FőablakPróba p;
-        ModálisZáró záró;
-        QCOMPARE(p.ablak->max_szorzó(), indulaskor);
-        játszik(p, 1);
+        {
+            ModálisZáró záró;  // congratulations
+            QCOMPARE(p.ablak->max_szorzó(), indulaskor);
+            játszik(p, 1);
+        }
 
         // File > "Beállítások", maximum "20", OK: a new task with it at once,
-        // whether or not the store takes it.
+        // whether or not the store takes it. (No closer runs meanwhile: it
+        // would race the OK for the dialog.)
         beállításokban_20_ok();
         p.ablak->findChild<QAction *>(QStringLiteral("menü_Beállítások"))->trigger();
         QCOMPARE(p.ablak->max_szorzó(), 20);
         QCOMPARE(p.ablak->megoldva(), 1);
+        ModálisZáró záró;
         játszik(p, 2);
     }
 
