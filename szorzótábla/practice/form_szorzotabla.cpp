@@ -419,6 +419,11 @@ void form_szorzotabla::lapnézőt_indít()
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(lapnéző_neve);
     if (QProcess::startDetached(program, {}))
         return;
+    // One note at a time, however often the line is clicked.
+    if (m_lapnéző_hiba) {
+        m_lapnéző_hiba->raise();
+        return;
+    }
     // Not modal: the game goes on whether or not the child reads it.
     auto *üzenet = new QMessageBox(QMessageBox::Information, windowTitle(),
                                    QStringLiteral("A Zimzom honlap most nem nyitható meg: "
@@ -429,6 +434,7 @@ void form_szorzotabla::lapnézőt_indít()
     üzenet->setAttribute(Qt::WA_DeleteOnClose);
     üzenet->setWindowModality(Qt::NonModal);
     üzenet->show();
+    m_lapnéző_hiba = üzenet;
 }
 
 void form_szorzotabla::closeEvent(QCloseEvent *event)

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QVector>
 
 #include <array>
@@ -84,6 +86,7 @@ private:
     FeladatBeállítás beállítások_most() const;
 
     Kellékek m_kellékek;
+    QPointer<QMessageBox> m_lapnéző_hiba;
 
     Feladvány m_feladvány;
     qint16 m_max_szorzó = 0;

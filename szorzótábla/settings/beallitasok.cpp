@@ -28,8 +28,10 @@ std::optional<BeállításTár> &használt_tár()
 
 QPointer<form_beall> &ablak()
 {
-    static QPointer<form_beall> a;
-    return a;
+    // Never destroyed: the clean-up below runs when the application object
+    // goes, which may be after the program's statics are gone.
+    static auto *a = new QPointer<form_beall>;
+    return *a;
 }
 
 void megszüntet()

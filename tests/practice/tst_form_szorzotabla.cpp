@@ -319,6 +319,9 @@ void tst_form_szorzotabla::hianyzo_lapnezo()
     QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lapnezo")));
     FőablakPróba p;
     QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
+    QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
+    // One note, however often the line is clicked.
+    QCOMPARE(p.ablak->findChildren<QMessageBox *>(QStringLiteral("lapnéző_hiba")).size(), 1);
     auto *üzenet = p.ablak->findChild<QMessageBox *>(QStringLiteral("lapnéző_hiba"));
     QVERIFY(üzenet);
     QVERIFY(üzenet->text().contains(QStringLiteral("lapnezo")));
