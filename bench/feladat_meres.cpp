@@ -16,6 +16,7 @@
 #include "beallitasok.h"
 #include "form_beall.h"
 #include "form_szorzotabla.h"
+#include "jatek_seged.h"
 #include "kepdoboz.h"
 
 #include <QApplication>
@@ -44,21 +45,8 @@ public:
     long festések = 0;
 };
 
-KepDoboz *csempe(const form_szorzotabla &ablak, bool helyes)
-{
-    const QString válasz = ablak.feladvány().elem(ablak.feladvány().hiányzó);
-    for (int i = 0; i < ablak.csempék_száma(); ++i) {
-        if ((ablak.csempe(i)->tag() == válasz) == helyes && !ablak.csempe(i)->isHidden())
-            return ablak.csempe(i);
-    }
-    return nullptr;
-}
-
-void kiürít()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using mérés::csempe;
+using mérés::kiürít;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "beallitasok.h"
 #include "form_beall.h"
 #include "form_szorzotabla.h"
+#include "jatek_seged.h"
 #include "kepdoboz.h"
 
 #include <QAbstractButton>
@@ -28,21 +29,8 @@
 
 namespace {
 
-KepDoboz *csempe(const form_szorzotabla &ablak, bool helyes)
-{
-    const QString válasz = ablak.feladvány().elem(ablak.feladvány().hiányzó);
-    for (int i = 0; i < ablak.csempék_száma(); ++i) {
-        if ((ablak.csempe(i)->tag() == válasz) == helyes && !ablak.csempe(i)->isHidden())
-            return ablak.csempe(i);
-    }
-    return nullptr;
-}
-
-void kiürít()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using mérés::csempe;
+using mérés::kiürít;
 
 struct Állapot
 {
