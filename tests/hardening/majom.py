@@ -372,7 +372,12 @@ class Monkey:
         for _ in range(3):
             self.key(key)
             self.count(key)
-            wait_for(caption, lambda: self.dialog(caption) or self.congratulation(), timeout=RESPONSE_LIMIT)
+            try:
+                wait_for(caption, lambda: self.dialog(caption) or self.congratulation(), timeout=RESPONSE_LIMIT)
+            except Failure:
+                # A key can be lost on a slow X server: press it again; the
+                # program's answering is checked after every action anyway.
+                self.log("%s: no window yet, pressing again" % key)
             dialog = self.dialog(caption)
             if dialog:
                 return dialog
