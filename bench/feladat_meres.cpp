@@ -68,14 +68,8 @@ int main(int argc, char *argv[])
     kellékek.sípoló = [] {};
     kellékek.kilépő = [] {};
     form_szorzotabla ablak(kellékek);
-    ablak.show();
-    const auto határidő = mérés::óra::now() + std::chrono::seconds(10);
-    while (!(ablak.windowHandle() && ablak.windowHandle()->isExposed()) && mérés::óra::now() < határidő)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!ablak.windowHandle() || !ablak.windowHandle()->isExposed()) {
-        std::fprintf(stderr, "the main window was not shown\n");
+    if (!mérés::megmutat(ablak))
         return 1;
-    }
     kiürít();
     FestésSzámláló számláló;
     app.installEventFilter(&számláló);

@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
 
 namespace mérés {
 
@@ -25,6 +29,19 @@ inline void kiürít()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Shows the main window and waits up to ten seconds until it is on the screen.
+inline bool megmutat(form_szorzotabla &ablak)
+{
+    ablak.show();
+    const auto határidő = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto látszik = [&] { return ablak.windowHandle() && ablak.windowHandle()->isExposed(); };
+    while (!látszik() && std::chrono::steady_clock::now() < határidő)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!látszik())
+        std::fprintf(stderr, "the main window was not shown\n");
+    return látszik();
 }
 
 }  // namespace mérés

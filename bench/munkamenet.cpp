@@ -82,14 +82,8 @@ int main(int argc, char *argv[])
     kellékek.sípoló = [&] { ++sípolások; };
     kellékek.kilépő = [] {};
     form_szorzotabla ablak(kellékek);
-    ablak.show();
-    const auto határidő = mérés::óra::now() + std::chrono::seconds(10);
-    while (!(ablak.windowHandle() && ablak.windowHandle()->isExposed()) && mérés::óra::now() < határidő)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!ablak.windowHandle() || !ablak.windowHandle()->isExposed()) {
-        std::fprintf(stderr, "the main window was not shown\n");
+    if (!mérés::megmutat(ablak))
         return 1;
-    }
 
     qint64 jó_válaszok = 0, rossz_válaszok = 0, új_játékok = 0, beállítás_ok = 0;
     // Both snapshots are taken with the same settings (the number of tiles
