@@ -4,6 +4,7 @@
 // and starts again: it never stops, the choice holds for the run, and what
 // was stored is not lost.
 #include "tst_hibak.h"
+#include "tarfajl_seged.h"
 
 #include "beallitasok.h"
 #include "form_beall.h"
@@ -28,24 +29,6 @@ namespace {
 
 enum class Hiba { ÍrásvédettMappa, MappaAFájlHelyén, Szemét, Latin2, Utf16, PerjelesKulcs };
 
-QString tárfájl()
-{
-    return BeállításTár().útvonal();
-}
-
-void fájlba(const QString &útvonal, const QByteArray &tartalom)
-{
-    QDir().mkpath(QFileInfo(útvonal).absolutePath());
-    QFile f(útvonal);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(tartalom), tartalom.size());
-}
-
-QByteArray fájlból(const QString &útvonal)
-{
-    QFile f(útvonal);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray latin2(const char *szöveg)
 {

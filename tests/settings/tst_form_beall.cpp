@@ -2,6 +2,7 @@
 // every key, fallbacks for missing and foreign values, a broken store, and the
 // modal use from the File menu.
 #include "tst_form_beall.h"
+#include "tarfajl_seged.h"
 
 #include "beallitasok.h"
 #include "form_beall.h"
@@ -110,24 +111,6 @@ QMap<QString, int> állapot(const form_beall &d)
     return á;
 }
 
-QString tárfájl()
-{
-    return BeállításTár().útvonal();
-}
-
-void fájlba(const QString &útvonal, const QByteArray &tartalom)
-{
-    QDir().mkpath(QFileInfo(útvonal).absolutePath());
-    QFile f(útvonal);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(tartalom);
-}
-
-QByteArray fájlból(const QString &útvonal)
-{
-    QFile f(útvonal);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QMap<QString, QString> tárolt(const QString &útvonal)
 {
