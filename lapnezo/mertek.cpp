@@ -5,19 +5,8 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace twips {
-
-int pixelre(double twip)
-{
-    return int(std::lround(twip / pixelenként));
-}
-
-double twipre(double pixel)
-{
-    return pixel * pixelenként;
-}
 
 void téglalap_beállít(QWidget *vezérlő, const QRectF &tw)
 {
@@ -28,8 +17,7 @@ void téglalap_beállít(QWidget *vezérlő, const QRectF &tw)
 
 QRectF külső(const QWidget *ablak)
 {
-    const QRect px = ablak->frameGeometry();
-    return QRectF(twipre(px.left()), twipre(px.top()), twipre(px.width()), twipre(px.height()));
+    return twipben(ablak->frameGeometry());
 }
 
 void külső_beállít(QWidget *ablak, const QRectF &tw)

@@ -1,7 +1,9 @@
 // Window geometry in twips, the unit the viewer's layout rules are written
-// in: 15 twips are one logical pixel. The viewer links no trainer code, so it
-// keeps its own few conversions here; every pixel value comes from them.
+// in. The viewer links no trainer code: it shares only the conversions of
+// common/, and keeps its own few window rules here.
 #pragma once
+
+#include "twips_valtas.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -9,11 +11,6 @@
 class QWidget;
 
 namespace twips {
-
-inline constexpr double pixelenként = 15.0;
-
-int pixelre(double twip);
-double twipre(double pixel);
 
 // A child control's rectangle relative to its parent.
 void téglalap_beállít(QWidget *vezérlő, const QRectF &tw);

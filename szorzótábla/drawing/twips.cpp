@@ -7,7 +7,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <cmath>
 #include <optional>
 
 namespace twips {
@@ -20,16 +19,6 @@ std::optional<QSizeF> &képernyő_csere()
 {
     static std::optional<QSizeF> csere;
     return csere;
-}
-
-QRect pixelben(const QRectF &tw)
-{
-    return QRect(pixelre(tw.left()), pixelre(tw.top()), pixelre(tw.width()), pixelre(tw.height()));
-}
-
-QRectF twipben(const QRect &px)
-{
-    return QRectF(twipre(px.left()), twipre(px.top()), twipre(px.width()), twipre(px.height()));
 }
 
 // The remembered twips rectangle, if the widget still stands where it put it.
@@ -53,16 +42,6 @@ QSizeF menüsor(const QWidget *ablak)
 }
 
 }  // namespace
-
-int pixelre(double twip)
-{
-    return int(std::lround(twip / pixelenként));
-}
-
-double twipre(double pixel)
-{
-    return pixel * pixelenként;
-}
 
 QRectF téglalap(const QWidget *vezérlő)
 {

@@ -1,7 +1,9 @@
 // Window and control geometry in twips, the unit every layout rule of the
-// trainer is written in. 15 twips are one logical pixel. Conversion to pixels
-// happens only here.
+// trainer is written in. Conversion to pixels happens only here, with the
+// conversions both programs share.
 #pragma once
+
+#include "twips_valtas.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -9,11 +11,6 @@
 class QWidget;
 
 namespace twips {
-
-inline constexpr double pixelenként = 15.0;
-
-int pixelre(double twip);
-double twipre(double pixel);
 
 // A control's rectangle in twips relative to its parent. The exact twips
 // value set last is remembered, so arithmetic that reads back what it wrote
