@@ -29,9 +29,9 @@ VIEWER="$(find "$BUILD/lapnezo/bench" -maxdepth 1 -type f -name lapnezo_bench -p
 MINIMAL="$(find "$BUILD/lapnezo/bench" -maxdepth 1 -type f -name lapnezo_minimal -perm -u+x)"
 
 WORK="$(mktemp -d /tmp/bench-lapnezo.XXXXXX)"
-XVFB_PID=""
+. "$ROOT/tests/common/x_munkamenet.sh"
 cleanup() {
-    if [[ -n "$XVFB_PID" ]]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+    xszerver_leallit
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -45,18 +45,8 @@ cat >"$WORK/lap.html" <<'HTML'
 HTML
 export LAPNEZO_BENCH_URL="file://$WORK/lap.html"
 
-# A display of our own: the first free number from 90 on.
-N=90
-while [[ -e "/tmp/.X$N-lock" || -e "/tmp/.X11-unix/X$N" ]]; do N=$((N + 1)); done
-Xvfb ":$N" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    xdpyinfo -display ":$N" >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo -display ":$N" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
-
-export DISPLAY=":$N" QT_QPA_PLATFORM=xcb
+xszerver_indit 1024x768x24 "$WORK"
+export QT_QPA_PLATFORM=xcb
 # The web engine will not start as root with its sandbox on.
 if [[ "$(id -u)" == 0 ]]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 

@@ -19,7 +19,7 @@ BUILD="${BENCH_BUILD_DIR:-$ROOT/build-bench}"
 RUNS="${1:-15}"
 GOAL=1.25
 
-for tool in Xvfb cmake ninja awk; do
+for tool in Xvfb xdpyinfo cmake ninja awk; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/setup.sh installs it)" >&2; exit 2; }
 done
 
@@ -33,23 +33,15 @@ WATCH="$BUILD/bench/bench_lathato"
 BARE="$BUILD/bench/bench_ures_ablak"
 
 WORK="$(mktemp -d /tmp/bench-szorzotabla.XXXXXX)"
-XVFB_PID=""
+. "$ROOT/tests/common/x_munkamenet.sh"
 cleanup() {
-    if [[ -n "$XVFB_PID" ]]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+    xszerver_leallit
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-    [[ -s "$WORK/display" ]] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.05
-done
-[[ -s "$WORK/display" ]] || { echo "Xvfb did not start:" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")" QT_QPA_PLATFORM=xcb
+xszerver_indit 1024x768x24 "$WORK"
+export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Nothing of the desktop the script may run in: no session bus, no

@@ -18,7 +18,7 @@ apt_get() {
 }
 
 scripts/setup.sh
-for eszkoz in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool pgrep; do
+for eszkoz in cpack dpkg-deb dpkg-shlibdeps Xvfb xdpyinfo xdotool pgrep; do
     command -v "$eszkoz" >/dev/null || { echo "deb-test: $eszkoz is missing"; exit 1; }
 done
 
@@ -38,27 +38,23 @@ for deb in "${csomagok[@]}"; do
 done
 
 # --- Install, start, click ----------------------------------------------------
-xvfb_pid=''
+. tests/common/x_munkamenet.sh
 trainer_pid=''
 viewer_pids=()
 munka=$(mktemp -d)
 takarit() {
     # Only the processes this script started, by their ids.
-    for pid in "${viewer_pids[@]}" $trainer_pid $xvfb_pid; do
+    for pid in "${viewer_pids[@]}" $trainer_pid; do
         kill "$pid" 2>/dev/null || true
     done
+    xszerver_leallit
     rm -rf "$munka"
     echo "== removing the packages"
     apt_get remove --purge -y -qq szorzotabla szorzotabla-lapnezo >/dev/null || true
 }
 trap takarit EXIT
 
-# A private X server on a free display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$munka/display" 2>"$munka/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$munka/display" ] && break; sleep 0.1; done
-[ -s "$munka/display" ] || { cat "$munka/xvfb.log"; echo "deb-test: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$munka/display")"
+xszerver_indit 1280x1024x24 "$munka" || { echo "deb-test: Xvfb did not start"; exit 1; }
 # The web engine refuses its sandbox as root.
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 # Its own home, so the runs leave the user's settings alone.
