@@ -11,4 +11,5 @@ dpkg-query -W -f='${Status}' openbox 2>/dev/null | grep -q "install ok installed
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target szorzotabla lapnezo
 mkdir -p docs
-tests/e2e/xvfb_munkamenet.sh /usr/bin/python3 scripts/kepernyokepek.py build/bin/szorzótábla docs
+PYTHONPATH="$PWD/tests/common${PYTHONPATH:+:$PYTHONPATH}" \
+    tests/e2e/xvfb_munkamenet.sh /usr/bin/python3 scripts/kepernyokepek.py build/bin/szorzótábla docs

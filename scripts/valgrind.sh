@@ -20,7 +20,8 @@ cmake --build "$build" --target szorzotabla
 
 log=$build/valgrind.log
 status=0
-tests/e2e/xvfb_munkamenet.sh /usr/bin/python3 tests/hardening/valgrind_menet.py \
+PYTHONPATH="$root/tests/common${PYTHONPATH:+:$PYTHONPATH}" \
+    tests/e2e/xvfb_munkamenet.sh /usr/bin/python3 tests/hardening/valgrind_menet.py \
     valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
     --errors-for-leak-kinds=definite --error-exitcode=99 --track-origins=yes \
     --suppressions="$root/scripts/valgrind.supp" --gen-suppressions=all --num-callers=40 \

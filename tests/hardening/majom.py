@@ -23,15 +23,11 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import pyatspi  # noqa: E402
-from gi.repository import Atspi, GLib  # noqa: E402
-from jatek_e2e import Trainer, answer_of, xdotool  # noqa: E402
-from jatek_e2e import wait_for as wait_for_e2e  # noqa: E402
+from gi.repository import Atspi, GLib
+from zimzom_e2e import HELP, MAIN, SETTINGS, Trainer, answer_of, enabled, showing, walk, wait_for_registry, windows
+from zimzom_e2e import centre, extents, xdotool
+from zimzom_e2e import wait_for as wait_for_e2e
 
-MAIN = "Zimzom Szorzótábla"
-SETTINGS = MAIN + " - Dialog Caption"
-HELP = MAIN + " - Súgó"
 STATISTICS = re.compile(r"^Megoldva: (\d+)    Hiba: (\d+)(  Egy feladatra jutó idő: \d+:\d\d:\d\d)?$")
 RESPONSE_LIMIT = 10.0  # seconds the program may take to answer on the bus
 
@@ -52,14 +48,6 @@ def check(condition, message):
         raise Failure(message)
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def enabled(node):
-    return node.getState().contains(pyatspi.STATE_ENABLED)
-
-
 class View:
     """One reading of everything the trainer shows."""
 
@@ -75,7 +63,8 @@ class View:
             if window is None or not showing(window):
                 continue
             self.windows.setdefault(window.name, []).append(window)
-            self._walk(window)
+            # The item lists are read only when the dialog is used.
+            walk(window, self.nodes, into=lambda node: node.getRoleName() != "combo box")
         monkey.response(time.time() - started)
         for node in self.nodes:
             description = node.description or ""
@@ -88,15 +77,6 @@ class View:
                 self.statistics, self.statistics_node = node.name, node
             elif node.getRoleName() == "push button" and node.name == "Kész":
                 self.done_button = node
-
-    def _walk(self, node):
-        self.nodes.append(node)
-        if node.getRoleName() == "combo box":
-            return  # the item lists are read only when the dialog is used
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None:
-                self._walk(child)
 
     def task(self):
         return [self.boxes.get(i, "") for i in range(5)]
@@ -123,7 +103,7 @@ class Monkey:
         self.seconds = seconds
         # The registry comes up on the first question; a program that starts
         # before it may never be listed.
-        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0).childCount >= 0, 60)
+        wait_for_registry()
         self.trainer = Trainer(program)
         # Every reading asks the program itself: a cached state may lag
         # behind when nobody listens to the change events.
@@ -138,9 +118,7 @@ class Monkey:
         self.last_gap = None     # where the gap of the task shown stands
         self.actions = {}
         self.slowest = 0.0
-        self.window = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN],
-            check=True, capture_output=True, text=True).stdout.split()[0]
+        self.window = windows(MAIN)[0]
 
     # --- reading -------------------------------------------------------------
     def response(self, seconds):
@@ -252,14 +230,6 @@ class Monkey:
     def count(self, name):
         self.actions[name] = self.actions.get(name, 0) + 1
 
-    @staticmethod
-    def extents(node):
-        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-
-    def centre(self, node):
-        e = self.extents(node)
-        return e.x + e.width // 2, e.y + e.height // 2
-
     def click(self, x, y):
         xdotool("mousemove", x, y, "click", 1)
 
@@ -268,8 +238,7 @@ class Monkey:
         # focus does not come back by itself when a dialog or list closes.
         window = self.window
         if caption:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
-                                   capture_output=True, text=True).stdout.split()
+            found = windows(caption)
             window = found[0] if found else None
         if window:
             xdotool("windowfocus", "--sync", window)
@@ -285,15 +254,15 @@ class Monkey:
         # Now and then the right tile into the gap, so the game moves on.
         right = [t for t in v.tiles.values() if "" in v.task() and t.name == answer_of(v.task())]
         tile = right[0] if right and self.random.random() < 0.4 else self.random.choice(list(v.tiles.values()))
-        x0, y0 = self.centre(tile)
+        x0, y0 = centre(tile)
         boxes = self.box_nodes(v)
         r = self.random.random()
         if r < 0.5 and self.last_gap is not None:
-            x1, y1 = self.centre(boxes[self.last_gap])
+            x1, y1 = centre(boxes[self.last_gap])
         elif r < 0.85:
-            x1, y1 = self.centre(self.random.choice(list(boxes.values())))
+            x1, y1 = centre(self.random.choice(list(boxes.values())))
         else:  # anywhere: other tiles, the button, the labels
-            e = self.extents(boxes[0])
+            e = extents(boxes[0])
             x1 = self.random.randint(e.x, e.x + 5 * e.width)
             y1 = self.random.randint(e.y - e.height // 3, e.y + 2 * e.height)
         xdotool("mousemove", x0, y0)
@@ -314,7 +283,7 @@ class Monkey:
         return after
 
     def act_click_box(self, v):
-        self.click(*self.centre(self.random.choice(list(self.box_nodes(v).values()))))
+        self.click(*centre(self.random.choice(list(self.box_nodes(v).values()))))
         self.count("click on a task box")
 
     def act_check(self, v, by_mouse):
@@ -327,7 +296,7 @@ class Monkey:
             expected = (1, 0) if gap_text == answer else (0, 1)
         before = (self.solved, self.mistakes)
         if by_mouse:
-            self.click(*self.centre(v.done_button))
+            self.click(*centre(v.done_button))
             self.count("click Kész")
         else:
             self.key(self.random.choice(["Return", "KP_Enter"]))
@@ -351,9 +320,7 @@ class Monkey:
     def congratulation(self):
         """The congratulation window's X id, if one is open (it carries the
         main window's caption)."""
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN],
-                             capture_output=True, text=True).stdout.split()
-        others = [i for i in ids if i != self.window]
+        others = [i for i in windows(MAIN) if i != self.window]
         return others[0] if others else None
 
     def close_congratulation(self):
@@ -389,7 +356,7 @@ class Monkey:
         for _ in range(self.random.randint(0, 4)):
             self.close_congratulation()
             node = self.random.choice(self.controls(dialog)[0])
-            self.click(*self.centre(node))
+            self.click(*centre(node))
             if node.getRoleName() == "combo box":
                 # The open list has the keyboard.
                 for _ in range(self.random.randint(0, 20)):
@@ -408,7 +375,7 @@ class Monkey:
             combos = {self.combo_size(n): n for n in controls if n.getRoleName() == "combo box"}
             tiles = int(combos[5].name)
             if by_click:
-                self.click(*self.centre(buttons["OK" if confirm else "Mégsem"]))
+                self.click(*centre(buttons["OK" if confirm else "Mégsem"]))
             else:
                 self.key("Return" if confirm else "Escape", SETTINGS)
             closed = lambda: not self.dialog(SETTINGS) or self.congratulation()  # noqa: E731
@@ -437,21 +404,15 @@ class Monkey:
     def act_click_anywhere(self, v):
         # The client area down to the statistics line; the maker line below
         # it would start the page viewer, which is another test's business.
-        top = self.extents(self.box_nodes(v)[0])
-        bottom = self.extents(v.statistics_node)
+        top = extents(self.box_nodes(v)[0])
+        bottom = extents(v.statistics_node)
         x = self.random.randint(top.x - 5, top.x + 5 * top.width)
         y = self.random.randint(top.y - top.height // 3, bottom.y + bottom.height)
         self.click(x, y)
         self.count("click anywhere")
 
     def dialog(self, caption):
-        app = self.trainer.app
-        app.clear_cache()
-        for i in range(app.childCount):
-            w = app.getChildAtIndex(i)
-            if w is not None and w.name == caption and showing(w):
-                return w
-        return None
+        return self.trainer.dialog(caption)
 
     @staticmethod
     def controls(dialog):
