@@ -21,9 +21,5 @@ inline double csempesor_bal(double S, int n)
 {
     return S / 2 - ((csempe_szélesség(S) + csempe_köz) * n / 2 - 60);
 }
-inline double csempe_bal(double S, int n, int i)
-{
-    return csempesor_bal(S, n) + i * (csempe_szélesség(S) + csempe_köz);
-}
 
 }  // namespace elrendezes

@@ -1,10 +1,10 @@
 // Saves a picture of the congratulation window, as the README shows it.
 #include "ablakminta.h"
 #include "frm_uzenet.h"
+#include "modalis_valaszolo.h"
 #include "veletlen.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -30,17 +30,10 @@ int main(int argc, char *argv[])
     QWidget hívó;
     hívó.setWindowTitle(ablakminta::főcím);
     bool mentve = false;
-    QTimer figyelő;
-    figyelő.setInterval(10);
-    QObject::connect(&figyelő, &QTimer::timeout, [&] {
-        QWidget *ablak = QApplication::activeModalWidget();
-        if (!ablak || !ablak->isVisible())
-            return;
-        figyelő.stop();
+    ModálisVálaszoló válaszoló([&](QWidget *ablak) {
         mentve = ablak->grab().save(cél);
         ablak->close();
     });
-    figyelő.start();
     HurráVéletlen véletlen;
     gratuláció::beállít(&hívó, false, véletlen);
     return mentve ? 0 : 1;

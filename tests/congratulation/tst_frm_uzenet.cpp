@@ -3,6 +3,7 @@
 // from a timer that runs inside that modal loop.
 #include "frm_uzenet.h"
 #include "kepdoboz.h"
+#include "modalis_valaszolo.h"
 #include "szkript_veletlen.h"
 #include "twips.h"
 #include "veletlen.h"
@@ -57,24 +58,24 @@ Látott megnyit(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &vé
                const Művelet &teendő = {})
 {
     Látott látott;
-    QTimer figyelő;
-    figyelő.setInterval(5);
-    QObject::connect(&figyelő, &QTimer::timeout, [&] {
-        auto *ablak = qobject_cast<frm_uzenet *>(QApplication::activeModalWidget());
-        if (!ablak || !ablak->isVisible())
-            return;
-        figyelő.stop();
-        látott.megnyílt = true;
-        látott.ablak = ablak;
-        látott.időzítő = timer1(ablak);
-        látott.cím = ablak->windowTitle();
-        látott.üzenet = picture1(ablak)->tag();
-        if (teendő)
-            teendő(ablak);
-        if (látott.ablak && látott.ablak->isVisible())
-            látott.ablak->reject();
-    });
-    figyelő.start();
+    ModálisVálaszoló válaszoló(
+        [&](QWidget *w) {
+            auto *ablak = qobject_cast<frm_uzenet *>(w);
+            if (!ablak) {
+                w->close();
+                return;
+            }
+            látott.megnyílt = true;
+            látott.ablak = ablak;
+            látott.időzítő = timer1(ablak);
+            látott.cím = ablak->windowTitle();
+            látott.üzenet = picture1(ablak)->tag();
+            if (teendő)
+                teendő(ablak);
+            if (látott.ablak && látott.ablak->isVisible())
+                látott.ablak->reject();
+        },
+        true);
     gratuláció::beállít(hívó, automatikus_zárás, véletlen);
     return látott;
 }

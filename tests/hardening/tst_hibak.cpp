@@ -4,13 +4,16 @@
 // and starts again: it never stops, the choice holds for the run, and what
 // was stored is not lost.
 #include "tst_hibak.h"
+#include "foablak_proba.h"
+#include "jog_visszaallito.h"
+#include "lapnezo_helyettes.h"
+#include "modalis_valaszolo.h"
 #include "tarfajl_seged.h"
 
 #include "beallitasok.h"
 #include "form_beall.h"
 #include "kattinthato_cimke.h"
 #include "twips.h"
-#include "../practice/foablak_kellekek.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -47,69 +50,6 @@ QByteArray latin2(const char *szöveg)
     }
     return b;
 }
-
-// Waits for the settings dialog shown by the File menu, picks the maximum
-// "20" in it and presses OK, from inside the dialog's own loop.
-void beállításokban_20_ok()
-{
-    auto *óra = new QTimer;
-    QObject::connect(óra, &QTimer::timeout, óra, [óra] {
-        auto *d = qobject_cast<form_beall *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        d->maximum_lista()->setCurrentIndex(17);
-        d->ok_gomb()->click();
-        óra->deleteLater();
-    });
-    óra->start(10);
-}
-
-// Undoes a chmod when the test ends.
-struct JogVisszaállító
-{
-    QString útvonal;
-    ~JogVisszaállító()
-    {
-        if (!útvonal.isEmpty())
-            QFile::setPermissions(útvonal, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-};
-
-// A stand-in viewer beside the test program that writes a line per start;
-// with `futtatható` false it is there but cannot be started.
-struct LapnézőHelyettes
-{
-    QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lapnezo"));
-    QTemporaryDir mappa;
-    QString napló = mappa.filePath(QStringLiteral("indulasok"));
-
-    void telepít(bool futtatható)
-    {
-        QFile f(program);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral("#!/bin/sh\necho \"$$\" >> '%1'\n").arg(napló).toUtf8());
-        f.close();
-        QFileDevice::Permissions jogok = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        if (futtatható)
-            jogok |= QFileDevice::ExeOwner;
-        QVERIFY(f.setPermissions(jogok));
-    }
-    ~LapnézőHelyettes()
-    {
-        if (QFileInfo(program).isDir())
-            QDir(program).removeRecursively();
-        else
-            QFile::remove(program);
-    }
-
-    int indulások() const
-    {
-        QFile f(napló);
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        return int(f.readAll().count('\n'));
-    }
-};
 
 QList<QMessageBox *> lapnéző_üzenetek(const form_szorzotabla &a)
 {
@@ -177,8 +117,8 @@ void tst_hibak::serult_tar()
     switch (hiba) {
     case Hiba::ÍrásvédettMappa: {
         fájlba(fájl, "[opt]\nmax=9\n");
+        visszaállító.megjegyez(mappa);
         QVERIFY(QFile::setPermissions(mappa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        visszaállító.útvonal = mappa;
         QTemporaryFile próba(mappa + QStringLiteral("/próba"));
         if (próba.open())
             QSKIP("folder permissions do not bind this user (root)");
@@ -215,7 +155,7 @@ void tst_hibak::serult_tar()
         // Start-up: the stored maximum where it can be read, else the fresh one.
         FőablakPróba p;
         {
-            ModálisZáró záró;  // congratulations
+            ModálisVálaszoló záró;  // congratulations
             QCOMPARE(p.ablak->max_szorzó(), indulaskor);
             játszik(p, 1);
         }
@@ -223,11 +163,21 @@ void tst_hibak::serult_tar()
         // File > "Beállítások", maximum "20", OK: a new task with it at once,
         // whether or not the store takes it. (No closer runs meanwhile: it
         // would race the OK for the dialog.)
-        beállításokban_20_ok();
-        p.ablak->findChild<QAction *>(QStringLiteral("menü_Beállítások"))->trigger();
+        {
+            ModálisVálaszoló beállító(
+                [](QWidget *m) {
+                    auto *d = qobject_cast<form_beall *>(m);
+                    QVERIFY(d);
+                    d->maximum_lista()->setCurrentIndex(17);
+                    d->ok_gomb()->click();
+                },
+                true);
+            p.ablak->findChild<QAction *>(QStringLiteral("menü_Beállítások"))->trigger();
+            QCOMPARE(beállító.látott(), 1);
+        }
         QCOMPARE(p.ablak->max_szorzó(), 20);
         QCOMPARE(p.ablak->megoldva(), 1);
-        ModálisZáró záró;
+        ModálisVálaszoló záró;
         játszik(p, 2);
     }
 
@@ -268,10 +218,10 @@ void tst_hibak::lapnezo_nem_indithato()
         lapnéző.telepít(false);
 
     FőablakPróba p;
-    ModálisZáró záró;
+    ModálisVálaszoló záró;
     QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
     QTRY_COMPARE(lapnéző_üzenetek(*p.ablak).size(), 1);
-    QCOMPARE(lapnéző.indulások(), 0);
+    QCOMPARE(lapnéző.indulások().size(), 0);
     játszik(p, 1);
     lapnéző_üzenetek(*p.ablak).first()->close();
     QTRY_COMPARE(lapnéző_üzenetek(*p.ablak).size(), 0);
@@ -283,10 +233,10 @@ void tst_hibak::lapnezo_huszszor()
     LapnézőHelyettes lapnéző;
     lapnéző.telepít(true);
     FőablakPróba p;
-    ModálisZáró záró;
+    ModálisVálaszoló záró;
     for (int i = 0; i < 20; ++i)
         QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(lapnéző.indulások(), 20, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(lapnéző.indulások().size(), 20, 20000);
     QVERIFY(lapnéző_üzenetek(*p.ablak).isEmpty());
     játszik(p, 1);
 }

@@ -5,13 +5,13 @@
 #include "tst_kepernyok.h"
 
 #include "beallitasok.h"
+#include "foablak_proba.h"
 #include "form_beall.h"
 #include "frm_sugo.h"
 #include "frm_uzenet.h"
 #include "kattinthato_cimke.h"
 #include "kepdoboz.h"
 #include "twips.h"
-#include "../practice/foablak_kellekek.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

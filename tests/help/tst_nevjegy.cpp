@@ -3,7 +3,7 @@
 #include "cimke_betu.h"
 #include "frm_about.h"
 #include "hamis_rendszer.h"
-#include "modalis_figyelo.h"
+#include "modalis_valaszolo.h"
 #include "sugo.h"
 #include "zimzom.h"
 
@@ -142,7 +142,7 @@ void tst_nevjegy::megnyitas_es_escape()
     QPointer<QWidget> látott;
     bool névjegy = false;
     QString cím;
-    ModálisFigyelő figyelő([&](QWidget *w) {
+    ModálisVálaszoló figyelő([&](QWidget *w) {
         látott = w;
         névjegy = qobject_cast<frmAbout *>(w) != nullptr;
         cím = w->windowTitle();

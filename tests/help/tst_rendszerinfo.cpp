@@ -2,17 +2,48 @@
 // the two entries tried in turn, the message when nothing can be started, and
 // the tool lookup of a system without a registry.
 #include "frm_about.h"
-#include "modalis_figyelo.h"
+#include "modalis_valaszolo.h"
 #include "registry.h"
 #include "hamis_rendszer.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace registry;
 
 namespace {
+
+// What a message box said, read before it was closed with its OK button.
+struct Üzenet
+{
+    bool volt = false;
+    QString szöveg;
+    QString cím;
+    QMessageBox::StandardButtons gombok;
+    QMessageBox::Icon ikon = QMessageBox::NoIcon;
+
+    void olvas(QWidget *ablak)
+    {
+        auto *doboz = qobject_cast<QMessageBox *>(ablak);
+        if (!doboz) {
+            ablak->close();
+            return;
+        }
+        volt = true;
+        szöveg = doboz->text();
+        cím = doboz->windowTitle();
+        gombok = doboz->standardButtons();
+        ikon = doboz->icon();
+        if (QAbstractButton *ok = doboz->button(QMessageBox::Ok))
+            ok->click();
+        else
+            doboz->reject();
+    }
+};
+
 
 const QByteArray kulcs = "SOFTWARE\\Zimzom\\Teszt";
 const QString előző = QStringLiteral("előző érték");
@@ -151,7 +182,7 @@ void tst_rendszerinfo::StartSysInfo()
     ablak.show();
 
     Üzenet üzenet;
-    ModálisFigyelő figyelő([&](QWidget *w) { üzenet.olvas(w); });
+    ModálisVálaszoló figyelő([&](QWidget *w) { üzenet.olvas(w); });
     ablak.StartSysInfo();
 
     QCOMPARE(k.vizsgált, várt_vizsgált);
@@ -212,7 +243,7 @@ void tst_rendszerinfo::eszkoz_a_PATH_ban()
     ablak.show();
 
     Üzenet üzenet;
-    ModálisFigyelő figyelő([&](QWidget *w) { üzenet.olvas(w); });
+    ModálisVálaszoló figyelő([&](QWidget *w) { üzenet.olvas(w); });
     ablak.StartSysInfo();
 
     if (várt.isEmpty()) {

@@ -3,7 +3,7 @@
 #include "cimke_betu.h"
 #include "frm_sugo.h"
 #include "global.h"
-#include "modalis_figyelo.h"
+#include "modalis_valaszolo.h"
 #include "sugo.h"
 #include "twips.h"
 
@@ -169,7 +169,7 @@ void tst_sugo::ketszer_megnyitva_ugyanugy_jelenik_meg()
         QPointer<QWidget> ablak;
     };
     QList<Látott> látottak;
-    ModálisFigyelő figyelő([&](QWidget *w) {
+    ModálisVálaszoló figyelő([&](QWidget *w) {
         auto *súgó = qobject_cast<frm_sugo *>(w);
         if (!súgó) {
             w->close();

@@ -1,21 +1,23 @@
 // The main window: its layout on a known screen, the menus, the maker line
 // and the rules of dropping tiles and clicking the gap.
+#include "beallitas_kapcsolo.h"
 #include "elrendezes.h"
-#include "foablak_kellekek.h"
+#include "foablak_proba.h"
 #include "global.h"
 #include "kattinthato_cimke.h"
+#include "kepdoboz.h"
+#include "lapnezo_helyettes.h"
 #include "twips.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class tst_form_szorzotabla : public QObject
 {
@@ -23,12 +25,14 @@ class tst_form_szorzotabla : public QObject
 
 private slots:
     void init() { twips::képernyő_helyett(QSizeF(15360, 11520)); }  // 1024 × 768 pixels
-    void cleanup() { twips::képernyő_helyett(QSizeF()); }
+    void cleanup();
 
     void elrendezes();
     void kepletek_a_mintapeldan();
     void csempesor_data();
     void csempesor();
+    void betumeret_a_maximum_negyzete_data();
+    void betumeret_a_maximum_negyzete();
     void indulaskor();
     void menuk();
     void ledobas_es_kattintas_data();
@@ -37,8 +41,17 @@ private slots:
     void regi_feladat_csempeje();
     void reklam_sor_elinditja_a_lapnezot();
     void hianyzo_lapnezo();
+    void bezaras_azonnal_kilep_data();
     void bezaras_azonnal_kilep();
 };
+
+void tst_form_szorzotabla::cleanup()
+{
+    twips::képernyő_helyett(QSizeF());
+    // Back to the fresh settings the other cases expect.
+    gyakorlást_állít(0, 10);
+    válaszszámot_állít(6);
+}
 
 void tst_form_szorzotabla::elrendezes()
 {
@@ -100,22 +113,75 @@ void tst_form_szorzotabla::csempesor_data()
         QTest::addRow("%d tiles", n) << n;
 }
 
+// The tile row of the real window: the same width for any count, 120 twips
+// between tiles, centred; six tiles leave 180 twips at either edge.
 void tst_form_szorzotabla::csempesor()
 {
-    using namespace elrendezes;
     QFETCH(int, n);
-    const double S = 13800;
-    const double W = csempe_szélesség(S);
-    QCOMPARE(W, (S - 240) / 6 - 120);
-    const double bal = csempe_bal(S, n, 0);
-    const double jobb = csempe_bal(S, n, n - 1) + W;
-    QCOMPARE(bal, S - jobb);  // centred
-    for (int i = 1; i < n; ++i)
-        QCOMPARE(csempe_bal(S, n, i), csempe_bal(S, n, i - 1) + W + 120);
-    if (n == 6) {
-        QCOMPARE(bal, 180.0);
-        QCOMPARE(jobb, S - 180);
+    válaszszámot_állít(n);
+    FőablakPróba p;
+    form_szorzotabla &a = *p.ablak;
+    QCOMPARE(a.csempék_száma(), n);
+
+    const double S = twips::belső_méret(&a).width();
+    const double W = (S - 240) / 6 - 120;
+    for (int i = 0; i < n; ++i) {
+        const QRectF csempe = twips::téglalap(a.csempe(i));
+        QVERIFY(!a.csempe(i)->isHidden());
+        QCOMPARE(csempe.width(), W);
+        if (i > 0)
+            QCOMPARE(csempe.left(), twips::téglalap(a.csempe(i - 1)).right() + 120);
     }
+    const double bal = twips::téglalap(a.csempe(0)).left();
+    const double jobb = twips::téglalap(a.csempe(n - 1)).right();
+    QCOMPARE(bal, S - jobb);
+    if (n == 6)
+        QCOMPARE(bal, 180.0);
+}
+
+// The task row and the tiles take the largest size at which the maximum
+// factor squared fits, in one-table practice as in random practice, whatever
+// the table.
+void tst_form_szorzotabla::betumeret_a_maximum_negyzete_data()
+{
+    QTest::addColumn<int>("tábla");  // 0: random practice
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("random practice, 10") << 0 << 10;
+    QTest::newRow("table 7, maximum 3") << 7 << 3;
+    QTest::newRow("table 7, maximum 10") << 7 << 10;
+    QTest::newRow("table 7, maximum 20") << 7 << 20;
+    QTest::newRow("table 1, maximum 20") << 1 << 20;
+    QTest::newRow("table 9, maximum 3") << 9 << 3;
+}
+
+void tst_form_szorzotabla::betumeret_a_maximum_negyzete()
+{
+    QFETCH(int, tábla);
+    QFETCH(int, maximum);
+    gyakorlást_állít(tábla, maximum);
+    FőablakPróba p;
+    form_szorzotabla &a = *p.ablak;
+    QCOMPARE(a.max_szorzó(), maximum);
+    if (tábla != 0)
+        QCOMPARE(a.feladvány().elem(2), QString::number(tábla));
+
+    // The size the fitting picks for the square in a box like the first
+    // element and in one like a tile.
+    const QString négyzet = QString::number(maximum * maximum);
+    const auto illesztett = [&](KepDoboz *minta) {
+        std::unique_ptr<KepDoboz> próba(KepDoboz::másolat(*minta, nullptr));
+        global::szöveg_illeszt(próba.get(), négyzet, 0);
+        return próba->font().pointSizeF();
+    };
+    const double sor = illesztett(a.feladat_elem(0));
+    const double csempe = illesztett(a.csempe(0));
+    for (int i = 0; i < 5; ++i) {
+        if (i != p.rés())
+            QCOMPARE(a.feladat_elem(i)->font().pointSizeF(), sor);
+    }
+    for (int i = 0; i < a.csempék_száma(); ++i)
+        QCOMPARE(a.csempe(i)->font().pointSizeF(), csempe);
 }
 
 void tst_form_szorzotabla::indulaskor()
@@ -276,37 +342,10 @@ void tst_form_szorzotabla::regi_feladat_csempeje()
     QVERIFY(!a.kész_gomb()->isEnabled());
 }
 
-namespace {
-// A stand-in viewer beside the test program that writes a line per start.
-struct LapnézőHelyettes
-{
-    QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lapnezo"));
-    QTemporaryDir mappa;
-    QString napló = mappa.filePath(QStringLiteral("indulasok"));
-
-    LapnézőHelyettes()
-    {
-        QFile f(program);
-        f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("#!/bin/sh\necho \"$#\" >> '%1'\n").arg(napló).toUtf8());
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    ~LapnézőHelyettes() { QFile::remove(program); }
-
-    QStringList indulások() const
-    {
-        QFile f(napló);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-};
-}  // namespace
-
 void tst_form_szorzotabla::reklam_sor_elinditja_a_lapnezot()
 {
     LapnézőHelyettes lapnéző;
+    lapnéző.telepít();
     FőablakPróba p;
     QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
     QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
@@ -316,7 +355,7 @@ void tst_form_szorzotabla::reklam_sor_elinditja_a_lapnezot()
 
 void tst_form_szorzotabla::hianyzo_lapnezo()
 {
-    QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lapnezo")));
+    LapnézőHelyettes nincs_lapnéző;
     FőablakPróba p;
     QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
     QTest::mouseClick(p.ablak->reklám(), Qt::LeftButton);
@@ -332,12 +371,28 @@ void tst_form_szorzotabla::hianyzo_lapnezo()
     QVERIFY(p.ablak->kész_gomb()->isEnabled());
 }
 
+// The close box and File > "Kilép" end the program at once, a half-done task
+// or not.
+void tst_form_szorzotabla::bezaras_azonnal_kilep_data()
+{
+    QTest::addColumn<bool>("menüből");
+    QTest::newRow("close box") << false;
+    QTest::newRow("File > Kilép") << true;
+}
+
 void tst_form_szorzotabla::bezaras_azonnal_kilep()
 {
+    QFETCH(bool, menüből);
     FőablakPróba p;
     p.ablak->show();
     p.ablak->ledob(p.rés(), p.ablak->csempe(1));  // half done
-    QVERIFY(p.ablak->close());
+    if (menüből) {
+        auto *kilép = p.ablak->findChild<QAction *>(QStringLiteral("menü_Kilép"));
+        QVERIFY(kilép);
+        kilép->trigger();
+    } else {
+        QVERIFY(p.ablak->close());
+    }
     QCOMPARE(p.kilépések, 1);
     QVERIFY(!p.ablak->isVisible());
 }

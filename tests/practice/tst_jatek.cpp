@@ -2,10 +2,14 @@
 // check and everything that can happen before its tick, the statistics line
 // and the keys.
 #include "beallitas_kapcsolo.h"
-#include "foablak_kellekek.h"
+#include "foablak_proba.h"
+#include "kepdoboz.h"
+#include "modalis_valaszolo.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <limits>
@@ -82,7 +86,7 @@ void tst_jatek::helyes_valasz_gratulacioval()
     gratulációt_kapcsol(true);
     FőablakPróba p;
     form_szorzotabla &a = *p.ablak;
-    ModálisZáró záró;
+    ModálisVálaszoló záró;
     // The counter grows only after the window has closed.
     bool számláló_a_nyitott_ablak_alatt = true;
     QTimer figyelő;
@@ -93,7 +97,7 @@ void tst_jatek::helyes_valasz_gratulacioval()
     figyelő.start(5);
     a.ledob(p.rés(), p.csempe(true));
     a.kész_gomb()->click();
-    QCOMPARE(záró.feliratok, QStringList{QStringLiteral("Zimzom Szorzótábla")});
+    QCOMPARE(záró.feliratok(), QStringList{QStringLiteral("Zimzom Szorzótábla")});
     QVERIFY(számláló_a_nyitott_ablak_alatt);
     QCOMPARE(a.megoldva(), 1);
     QCOMPARE(p.rejtett_csempék(), 0);
@@ -177,13 +181,14 @@ void tst_jatek::automatikus_kesz_var_a_nyitott_ablakra()
     form_szorzotabla &a = *p.ablak;
     a.ledob(p.rés(), p.csempe(false));
     int ítéletek_nyitva = -1;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(1200, [&] {
-            ítéletek_nyitva = a.hibák() + a.megoldva();
-            if (QWidget *modális = QApplication::activeModalWidget())
-                QMetaObject::invokeMethod(modális, "reject");
-        });
-    });
+    ModálisVálaszoló válaszoló(
+        [&](QWidget *beállítások) {
+            QTimer::singleShot(1200, beállítások, [&, beállítások] {
+                ítéletek_nyitva = a.hibák() + a.megoldva();
+                QMetaObject::invokeMethod(beállítások, "reject");
+            });
+        },
+        true);
     beállításokat_megjelenít();
     QCOMPARE(ítéletek_nyitva, 0);
     QTRY_COMPARE_WITH_TIMEOUT(a.hibák(), 1, 3000);
@@ -256,9 +261,9 @@ void tst_jatek::billentyuk()
                                              std::pair{Qt::Key_F1, "Zimzom Szorzótábla - Súgó"}}) {
         a.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&a));
-        ModálisZáró záró;
+        ModálisVálaszoló záró;
         QTest::keyClick(&a, billentyű);
-        QCOMPARE(záró.feliratok, QStringList{QString::fromUtf8(felirat)});
+        QCOMPARE(záró.feliratok(), QStringList{QString::fromUtf8(felirat)});
     }
 }
 

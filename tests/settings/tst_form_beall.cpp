@@ -2,6 +2,8 @@
 // every key, fallbacks for missing and foreign values, a broken store, and the
 // modal use from the File menu.
 #include "tst_form_beall.h"
+#include "jog_visszaallito.h"
+#include "modalis_valaszolo.h"
 #include "tarfajl_seged.h"
 
 #include "beallitasok.h"
@@ -111,7 +113,6 @@ QMap<QString, int> állapot(const form_beall &d)
     return á;
 }
 
-
 QMap<QString, QString> tárolt(const QString &útvonal)
 {
     QSettings s(útvonal, QSettings::IniFormat);
@@ -121,59 +122,6 @@ QMap<QString, QString> tárolt(const QString &útvonal)
         m.insert(k, s.value(k).toString());
     return m;
 }
-
-// Acts on the modal window once it is up, from inside the loop that runs it,
-// so the test never blocks on exec(). If the action leaves the window up, it
-// is hidden after a while and the test is told.
-class ModálisKezelő : public QObject
-{
-public:
-    explicit ModálisKezelő(std::function<void(QWidget *)> teendő)
-        : m_teendő(std::move(teendő))
-    {
-        connect(&m_időzítő, &QTimer::timeout, this, [this] { lép(); });
-        m_időzítő.start(10);
-    }
-
-    QPointer<QWidget> látott;
-    bool beragadt = false;
-
-private:
-    void lép()
-    {
-        QWidget *m = QApplication::activeModalWidget();
-        if (!látott) {
-            if (!m || !m->isVisible())
-                return;
-            látott = m;
-            m_teendő(m);
-            return;
-        }
-        if (m != látott || !m->isVisible()) {
-            m_időzítő.stop();
-        } else if (++m_várt > 200) {
-            beragadt = true;
-            m->hide();
-            m_időzítő.stop();
-        }
-    }
-
-    std::function<void(QWidget *)> m_teendő;
-    QTimer m_időzítő;
-    int m_várt = 0;
-};
-
-// Undoes a chmod when the test ends, so the temporary folder can go.
-struct JogVisszaállító
-{
-    QString útvonal;
-    QFileDevice::Permissions jogok;
-    ~JogVisszaállító()
-    {
-        if (!útvonal.isEmpty())
-            QFile::setPermissions(útvonal, jogok);
-    }
-};
 
 enum class Hiba { OlvashatatlanFájl, ÍrásvédettMappa, MappaAFájlHelyén, HibásFormátum };
 
@@ -693,18 +641,18 @@ void tst_form_beall::billentyuk()
     QPointer<form_beall> d = beállítások::párbeszéd();
 
     int látott_max = -1;
-    ModálisKezelő kezelő([&](QWidget *m) {
+    ModálisVálaszoló kezelő([&](QWidget *m) {
         QCOMPARE(m, d.data());
         látott_max = d->maximum_lista()->currentIndex();
         d->maximum_lista()->setCurrentIndex(0);
         auto *cél = d->findChild<QWidget *>(fókusz);
         cél->setFocus();
         QTest::keyClick(cél, Qt::Key(billentyű));
-    });
+    }, true);
     beállítások::megjelenít();
 
-    QVERIFY(!kezelő.beragadt);
-    QCOMPARE(kezelő.látott.data(), d.data());
+    QVERIFY(!kezelő.beragadt());
+    QCOMPARE(kezelő.utolsó(), static_cast<QWidget *>(d.data()));
     QCOMPARE(látott_max, 17);
     QVERIFY(d);
     QVERIFY(d->isHidden());
@@ -717,12 +665,12 @@ void tst_form_beall::billentyuk()
 
 void tst_form_beall::ok_valtoztatas_nelkul()
 {
-    ModálisKezelő kezelő([](QWidget *m) {
+    ModálisVálaszoló kezelő([](QWidget *m) {
         QTest::mouseClick(static_cast<form_beall *>(m)->ok_gomb(), Qt::LeftButton);
-    });
+    }, true);
     beállítások::megjelenít();
 
-    QVERIFY(!kezelő.beragadt);
+    QVERIFY(!kezelő.beragadt());
     QCOMPARE(m_megerositve, 1);
     QMap<QString, QString> várt;
     for (const Kulcs &k : kulcsok())
@@ -738,13 +686,13 @@ void tst_form_beall::cimsor_bezaras()
     QPointer<form_beall> d = beállítások::párbeszéd();
     const QByteArray előtte = fájlból(tárfájl());
 
-    ModálisKezelő kezelő([&](QWidget *m) {
+    ModálisVálaszoló kezelő([&](QWidget *m) {
         d->maximum_lista()->setCurrentIndex(0);
         m->close();
-    });
+    }, true);
     beállítások::megjelenít();
 
-    QVERIFY(!kezelő.beragadt);
+    QVERIFY(!kezelő.beragadt());
     QVERIFY(!d);
     QCOMPARE(m_megerositve, 0);
     QCOMPARE(fájlból(tárfájl()), előtte);

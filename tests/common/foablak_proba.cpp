@@ -1,0 +1,44 @@
+#include "foablak_proba.h"
+
+#include "kepdoboz.h"
+#include "veletlen.h"
+
+FőablakPróba::FőablakPróba()
+{
+    form_szorzotabla::Kellékek k;
+    k.óra = [this] { return most; };
+    k.sípoló = [this] { ++sípolások; };
+    k.kilépő = [this] { ++kilépések; };
+    k.véletlen = std::make_shared<ÓraVéletlen>();
+    ablak = std::make_unique<form_szorzotabla>(k);
+}
+
+FőablakPróba::~FőablakPróba() = default;
+
+int FőablakPróba::rés() const
+{
+    return ablak->feladvány().hiányzó;
+}
+
+KepDoboz *FőablakPróba::rés_doboz() const
+{
+    return ablak->feladat_elem(rés());
+}
+
+KepDoboz *FőablakPróba::csempe(bool helyes) const
+{
+    const QString válasz = ablak->feladvány().elem(rés());
+    for (int i = 0; i < ablak->csempék_száma(); ++i) {
+        if ((ablak->csempe(i)->tag() == válasz) == helyes)
+            return ablak->csempe(i);
+    }
+    return nullptr;
+}
+
+int FőablakPróba::rejtett_csempék() const
+{
+    int n = 0;
+    for (int i = 0; i < ablak->csempék_száma(); ++i)
+        n += ablak->csempe(i)->isHidden() ? 1 : 0;
+    return n;
+}

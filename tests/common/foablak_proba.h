@@ -1,0 +1,30 @@
+// A main window wired to a clock, a beep and an exit that the test controls,
+// with short ways to the gap and the tiles.
+#pragma once
+
+#include "form_szorzotabla.h"
+#include "kepdoboz.h"
+
+// What the window hands out, complete for the tests that use it.
+#include <QDateTime>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+struct FőablakPróba
+{
+    QDateTime most = QDateTime(QDate(2026, 12, 12), QTime(9, 0));
+    int sípolások = 0;
+    int kilépések = 0;
+    std::unique_ptr<form_szorzotabla> ablak;
+
+    FőablakPróba();
+    ~FőablakPróba();
+
+    int rés() const;
+    KepDoboz *rés_doboz() const;
+    // The tile that carries the answer, or the first wrong one when `helyes` is false.
+    KepDoboz *csempe(bool helyes) const;
+    int rejtett_csempék() const;
+};
