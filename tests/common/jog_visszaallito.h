@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QTemporaryFile>
 
 struct JogVisszaállító
 {
@@ -15,6 +16,17 @@ struct JogVisszaállító
     {
         útvonal = út;
         jogok = QFile::permissions(út);
+    }
+
+    // Makes the folder `mappa` read-only; false when that does not bind this
+    // user (root), and the test has nothing to check.
+    bool írásvédetté_tesz(const QString &mappa)
+    {
+        megjegyez(mappa);
+        if (!QFile::setPermissions(mappa, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            return false;
+        QTemporaryFile próba(mappa + QStringLiteral("/próba"));
+        return !próba.open();
     }
 
     ~JogVisszaállító()

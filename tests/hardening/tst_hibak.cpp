@@ -117,10 +117,7 @@ void tst_hibak::serult_tar()
     switch (hiba) {
     case Hiba::ÍrásvédettMappa: {
         fájlba(fájl, "[opt]\nmax=9\n");
-        visszaállító.megjegyez(mappa);
-        QVERIFY(QFile::setPermissions(mappa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QTemporaryFile próba(mappa + QStringLiteral("/próba"));
-        if (próba.open())
+        if (!visszaállító.írásvédetté_tesz(mappa))
             QSKIP("folder permissions do not bind this user (root)");
         break;
     }

@@ -552,10 +552,7 @@ void tst_form_beall::hibas_tar()
         break;
     }
     case Hiba::ÍrásvédettMappa: {
-        visszaállító = {mappa, QFile::permissions(mappa)};
-        QVERIFY(QFile::setPermissions(mappa, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QTemporaryFile próba(mappa + QStringLiteral("/próba"));
-        if (próba.open())
+        if (!visszaállító.írásvédetté_tesz(mappa))
             QSKIP("folder permissions do not bind this user (root)");
         break;
     }
