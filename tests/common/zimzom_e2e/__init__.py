@@ -133,7 +133,9 @@ class Trainer:
         desktop.clear_cache()
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "szorzótábla":
+            # By process (valgrind keeps it): the application's accessible
+            # name is its ASCII application name, not the program's file name.
+            if app is not None and app.get_process_id() == self.process.pid:
                 return app
         return None
 
