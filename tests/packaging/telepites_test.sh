@@ -101,9 +101,14 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 if [ ! -f "$metainfo" ]; then
     hiba "no AppStream metainfo usr/share/metainfo/$app_id.metainfo.xml"
 elif command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net --no-color "$metainfo" || hiba "appstreamcli validate rejects the metainfo"
+    appstreamcli validate --pedantic --no-net --no-color "$metainfo" >"$munka/appstream.log" 2>&1 ||
+        hiba "appstreamcli validate --pedantic rejects the metainfo"
+    cat "$munka/appstream.log"
+    # Infos are advice (the maker's homepage is plain http); pedantic notes
+    # and warnings are not.
+    ! grep -qE '^ *[EWP]: ' "$munka/appstream.log" || hiba "appstreamcli validate --pedantic has remarks"
     # The tree check also ties the metainfo to the installed desktop entry.
-    appstreamcli validate-tree --no-net --no-color "$teljes" || hiba "appstreamcli validate-tree rejects the installed tree"
+    appstreamcli validate-tree --pedantic --no-net --no-color "$teljes" || hiba "appstreamcli validate-tree rejects the installed tree"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         hiba "metainfo does not launch $app_id.desktop"
 fi
@@ -115,7 +120,8 @@ telepit "$munka/trainer" --component trainer
 trainer_fajlok=$(fajlok "$munka/trainer")
 for f in "usr/bin/$trainer" "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/icons/hicolor/48x48/apps/$app_id.png" \
-    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg" usr/share/doc/szorzotabla/copyright \
+    usr/share/doc/szorzotabla/changelog.Debian.gz "usr/share/man/man1/$trainer.1.gz"; do
     grep -qxF "$f" <<<"$trainer_fajlok" || hiba "package component 'trainer' lacks $f"
 done
 ! grep -qxF "usr/bin/$viewer_file" <<<"$trainer_fajlok" || hiba "package component 'trainer' carries the viewer"
@@ -123,8 +129,14 @@ done
 if [ "$viewer" = ON ]; then
     telepit "$munka/viewer" --component viewer
     viewer_fajlok=$(fajlok "$munka/viewer")
-    [ "$viewer_fajlok" = "usr/bin/$viewer_file" ] ||
-        hiba "package component 'viewer' should hold usr/bin/$viewer_file alone, holds: $(echo $viewer_fajlok)"
+    # The program and what Debian wants beside it, nothing of the trainer's.
+    elvart="usr/bin/$viewer_file
+usr/share/doc/szorzotabla-lapnezo/changelog.Debian.gz
+usr/share/doc/szorzotabla-lapnezo/copyright
+usr/share/lintian/overrides/szorzotabla-lapnezo
+usr/share/man/man1/$viewer_file.1.gz"
+    [ "$viewer_fajlok" = "$elvart" ] ||
+        hiba "package component 'viewer' should hold $(echo $elvart), holds: $(echo $viewer_fajlok)"
 fi
 
 # A file outside every component would be in no package at all.
