@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end check of the .deb packages, as a user gets them: builds them with
-# CPack (Release, in build-deb/), installs them with apt-get, starts the
-# installed trainer under a private X server, clicks the maker line and waits
-# for the installed page viewer to start. Removes the packages at the end.
+# CPack (Release, in build-deb/) and runs lintian on them, installs them with
+# apt-get, starts the installed trainer under a private X server, checks its
+# window class against the installed desktop entry, clicks the maker line and
+# waits for the installed page viewer to start. Removes the packages at the end.
 #
 # Changes the machine (installs and removes packages), so it needs root or
 # sudo and is not part of the test suite. Exit status 0 means it all worked.
@@ -17,18 +18,18 @@ apt_get() {
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=300 "$@" </dev/null
 }
 
-scripts/setup.sh
-for eszkoz in cpack dpkg-deb dpkg-shlibdeps Xvfb xdpyinfo xdotool pgrep; do
+scripts/setup.sh --test
+for eszkoz in cpack dpkg-deb dpkg-shlibdeps lintian Xvfb xdpyinfo xdotool xprop pgrep; do
     command -v "$eszkoz" >/dev/null || { echo "deb-test: $eszkoz is missing"; exit 1; }
 done
 
 # --- Build the packages ---------------------------------------------------------
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIMZOM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build"
-rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB)
+# Makes the packages in $build/deb and holds them to lintian.
+tests/packaging/deb_csomagok_test.sh "$build" "$build/deb"
 shopt -s nullglob
-csomagok=("$build"/szorzotabla_*.deb "$build"/szorzotabla-lapnezo_*.deb)
+csomagok=("$build"/deb/szorzotabla_*.deb "$build"/deb/szorzotabla-lapnezo_*.deb)
 shopt -u nullglob
 [ ${#csomagok[@]} -eq 2 ] || { echo "deb-test: expected two packages, got: ${csomagok[*]:-none}"; exit 1; }
 for deb in "${csomagok[@]}"; do
@@ -132,6 +133,11 @@ echo "== installing $(basename "${csomagok[1]}")"
 apt_get install -y -qq "${csomagok[1]}"
 [ "$(dpkg -L szorzotabla-lapnezo | grep -xF "$viewer_ut")" = "$viewer_ut" ] ||
     { echo "deb-test: szorzotabla-lapnezo does not install $viewer_ut next to the trainer"; exit 1; }
+
+desktop=$(dpkg -L szorzotabla | grep -E '^/usr/share/applications/.*\.desktop$' | head -n 1)
+echo "== the installed trainer's window against $desktop"
+env -u QT_QPA_PLATFORM HOME="$munka/home" XDG_CONFIG_HOME="$munka/home/.config" tests/packaging/ablakosztaly_test.sh "$trainer" "$desktop" ||
+    bukas "the installed trainer's window does not match its desktop entry"
 
 trainert_indit_es_kattint
 for _ in $(seq 150); do
