@@ -41,18 +41,22 @@ SH
 chmod +x "$munka/bin/"*
 export PATH="$munka/bin:$PATH"
 
-# Runs the install step; prints the packages passed to `apt-get install`.
-# (scripts/run.sh itself would go on to build and start the trainer; its
-# --packages shows which set it installs.)
-telepitene() {  # <command...>
-    export NAPLO="$munka/apt-get.log"
+# Runs the install step; the packages passed to `apt-get install` land in
+# $munka/<name>.txt, sorted. (scripts/run.sh itself would go on to build and
+# start the trainer; its --packages shows which set it installs.)
+telepitene() {  # <name> <command...>
+    local nev=$1
+    shift
+    export NAPLO="$munka/$nev.apt-get.log"
     : >"$NAPLO"
-    "$@" >"$munka/kimenet.log" 2>&1 || { cat "$munka/kimenet.log"; hiba "$* failed"; }
-    sed -n 's/^install .*--no-install-recommends //p' "$NAPLO" | tr ' ' '\n' | grep -v '^$' | sort
+    "$@" >"$munka/$nev.log" 2>&1 || { cat "$munka/$nev.log"; hiba "$* failed"; }
+    sed -n 's/^install .*--no-install-recommends //p' "$NAPLO" | tr ' ' '\n' | grep -v '^$' | sort >"$munka/$nev.txt"
 }
 
-futtatas=$(telepitene bash "$forras/scripts/setup.sh" --run)
-teszt=$(telepitene bash "$forras/scripts/setup.sh" --test)
+telepitene futtatas bash "$forras/scripts/setup.sh" --run
+telepitene teszt bash "$forras/scripts/setup.sh" --test
+futtatas=$(cat "$munka/futtatas.txt")
+teszt=$(cat "$munka/teszt.txt")
 szaraz=$(bash "$forras/scripts/setup.sh" --run --dry-run | sort)
 lista=$(bash "$forras/scripts/run.sh" --packages | sort)
 
@@ -60,7 +64,7 @@ lista=$(bash "$forras/scripts/run.sh" --packages | sort)
 [ "$szaraz" = "$futtatas" ] || hiba "--dry-run lists other packages than it installs: $(echo $szaraz) / $(echo $futtatas)"
 [ "$(grep -vxF cmake <<<"$lista")" = "$futtatas" ] ||
     hiba "scripts/run.sh --packages is not what its install step installs: $(echo $lista)"
-! grep -qxF cmake <<<"$futtatas$teszt" || hiba "an installed package was asked for again"
+! grep -qxF cmake <<<"$futtatas"$'\n'"$teszt" || hiba "an installed package was asked for again"
 
 for p in "${eszkozlanc[@]}"; do
     ! grep -qxF "$p" <<<"$futtatas" || hiba "the run set installs $p, which only the tests need"
