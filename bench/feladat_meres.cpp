@@ -13,8 +13,7 @@
 // milliseconds. Exit status 0 unless the window cannot be driven.
 #include "meres_seged.h"
 
-#include "beallitasok.h"
-#include "form_beall.h"
+#include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
 #include "jatek_seged.h"
 #include "kepdoboz.h"
@@ -59,15 +58,15 @@ int main(int argc, char *argv[])
 
     // A fresh install's settings, but six tiles (the most work) and no
     // congratulation window (it stays open for 1.5 s by design).
-    form_beall *beállítás = beállítások::párbeszéd();
-    beállítás->gratuláció_jelölő()->setChecked(false);
-    beállítás->autokész_jelölő()->setChecked(false);
-    beállítás->válaszszám_lista()->setCurrentIndex(beállítás->válaszszám_lista()->count() - 1);
+    BeallitasKezelo beállítások{BeállításTár()};
+    beállítások.módosít(Beállítás::gratuláció, 0);
+    beállítások.módosít(Beállítás::autokész, 0);
+    beállítások.módosít(Beállítás::válaszszám, beállítás_sor(Beállítás::válaszszám).legnagyobb());
 
     form_szorzotabla::Kellékek kellékek = form_szorzotabla::valódi_kellékek();
     kellékek.sípoló = [] {};
     kellékek.kilépő = [] {};
-    form_szorzotabla ablak(kellékek);
+    form_szorzotabla ablak(beállítások, kellékek);
     if (!mérés::megmutat(ablak))
         return 1;
     kiürít();

@@ -8,7 +8,7 @@
 // Prints one line per phase: "<phase> <wall ms> <thread CPU ms>".
 #include "meres_seged.h"
 
-#include "beallitasok.h"
+#include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
 #include "global.h"
 #include "qt_forditas.h"
@@ -66,9 +66,11 @@ int main(int argc, char *argv[])
         QFontMetricsF(betű).horizontalAdvance(QStringLiteral("100"));
     }
     stopper.fázis("font_system_first_use");
-    beállítások::párbeszéd();
-    stopper.fázis("settings_dialog");
-    form_szorzotabla ablak;
+    // The settings dialog itself is made only when first shown.
+    BeallitasKezelo beállítások{BeállításTár()};
+    beállítások.érvényes();
+    stopper.fázis("settings_loaded");
+    form_szorzotabla ablak(beállítások);
     stopper.fázis("main_window_layout_and_first_task");
     Festésfigyelő figyelő;
     ablak.installEventFilter(&figyelő);

@@ -10,8 +10,7 @@
 // unless the window cannot be driven.
 #include "meres_seged.h"
 
-#include "beallitasok.h"
-#include "form_beall.h"
+#include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
 #include "jatek_seged.h"
 #include "kepdoboz.h"
@@ -51,17 +50,18 @@ struct Állapot
 
 // Settings change number `k`: every combination of the options over time,
 // the congratulation window and the automatic check always off.
-void beállítást_vált(form_beall *p, int k)
+void beállítást_vált(BeallitasKezelo &b, int k)
 {
-    p->játéktípus()->button(k % 3)->setChecked(true);
-    p->szorzótábla()->button((k / 3) % 2)->setChecked(true);
-    p->művelet()->button((k / 6) % 3)->setChecked(true);
-    p->tábla_lista()->setCurrentIndex(k % p->tábla_lista()->count());
-    p->maximum_lista()->setCurrentIndex((k * 7) % p->maximum_lista()->count());
-    p->válaszszám_lista()->setCurrentIndex(k % p->válaszszám_lista()->count());
-    p->gratuláció_jelölő()->setChecked(false);
-    p->autokész_jelölő()->setChecked(false);
-    p->accept();
+    const auto darab = [](Beállítás melyik) { return beállítás_sor(melyik).legnagyobb() + 1; };
+    b.módosít(Beállítás::játéktípus, k % 3);
+    b.módosít(Beállítás::gyakorlás, (k / 3) % 2);
+    b.módosít(Beállítás::művelet, (k / 6) % 3);
+    b.módosít(Beállítás::tábla, k % darab(Beállítás::tábla));
+    b.módosít(Beállítás::maximum, (k * 7) % darab(Beállítás::maximum));
+    b.módosít(Beállítás::válaszszám, k % darab(Beállítás::válaszszám));
+    b.módosít(Beállítás::gratuláció, 0);
+    b.módosít(Beállítás::autokész, 0);
+    b.megerősít();
 }
 
 }  // namespace
@@ -73,15 +73,15 @@ int main(int argc, char *argv[])
     const int feladatok = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     constexpr int bemelegítés = 1000;
 
-    form_beall *beállítás = beállítások::párbeszéd();
-    beállítás->gratuláció_jelölő()->setChecked(false);
-    beállítás->autokész_jelölő()->setChecked(false);
+    BeallitasKezelo beállítások{BeállításTár()};
+    beállítások.módosít(Beállítás::gratuláció, 0);
+    beállítások.módosít(Beállítás::autokész, 0);
 
     int sípolások = 0;
     form_szorzotabla::Kellékek kellékek = form_szorzotabla::valódi_kellékek();
     kellékek.sípoló = [&] { ++sípolások; };
     kellékek.kilépő = [] {};
-    form_szorzotabla ablak(kellékek);
+    form_szorzotabla ablak(beállítások, kellékek);
     if (!mérés::megmutat(ablak))
         return 1;
 
@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     // Both snapshots are taken with the same settings (the number of tiles
     // decides how many widgets there are): the fresh dialog's, confirmed.
     const auto összevethető = [&] {
-        beállítást_vált(beállítások::párbeszéd(), 4);
+        beállítást_vált(beállítások, 4);
         ++beállítás_ok;
         return állapot(ablak);
     };
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
             kiürít();
         }
         if (i % 200 == 100) {
-            beállítást_vált(beállítások::párbeszéd(), int(beállítás_ok));
+            beállítást_vált(beállítások, int(beállítás_ok));
             ++beállítás_ok;
             kiürít();
         }

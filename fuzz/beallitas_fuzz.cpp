@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         if (típus == QtCriticalMsg || típus == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(üzenet));
     });
-    // Never destroyed: a static one would go after the function-local
-    // statics of the settings code, whose clean-up runs in its destructor.
+    // Never destroyed: libFuzzer leaves the process without returning here.
     new QApplication(*argc, *argv);
     munkamappa = std::make_unique<QTemporaryDir>();
     if (!munkamappa->isValid()) {

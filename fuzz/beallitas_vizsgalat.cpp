@@ -1,7 +1,7 @@
 #include "beallitas_vizsgalat.h"
 
+#include "beallitas_kezelo.h"
 #include "beallitas_tar.h"
-#include "beallitasok.h"
 #include "form_beall.h"
 
 #include <QAbstractButton>
@@ -21,32 +21,20 @@
 
 namespace {
 
-// The eight keys with the value a fresh dialog shows and the largest valid one.
-struct Kulcs
-{
-    const char *név;
-    int friss;
-    int legnagyobb;
-};
-constexpr std::array<Kulcs, 8> kulcsok = {{
-    {"tip", 0, 2},
-    {"optsztabla", 1, 1},
-    {"optmuv", 0, 2},
-    {"kivalsztabla", 8, 8},
-    {"max", 7, 17},
-    {"valaszszam", 4, 4},
-    {"gratula", 1, 1},
-    {"autokesz", 0, 1},
-}};
-enum { TIP, OPTSZTABLA, OPTMUV, KIVALSZTABLA, MAX, VALASZSZAM, GRATULA, AUTOKESZ };
+// The eight keys, with the value a fresh dialog shows and the largest valid one.
+const auto &kulcsok = beállítás_tábla();
+constexpr size_t TIP = size_t(Beállítás::játéktípus);
+constexpr size_t OPTSZTABLA = size_t(Beállítás::gyakorlás);
+constexpr size_t MAX = size_t(Beállítás::maximum);
+constexpr size_t AUTOKESZ = size_t(Beállítás::autokész);
 
-using Állapot = std::array<int, 8>;  // stored encoding, in the order of `kulcsok`
+using Állapot = std::array<int, beállítások_száma>;  // stored encoding, in the order of `kulcsok`
 
 QString leírás(const Állapot &á)
 {
     QStringList r;
     for (size_t i = 0; i < kulcsok.size(); ++i)
-        r << QStringLiteral("%1=%2").arg(QLatin1String(kulcsok[i].név)).arg(á[i]);
+        r << QStringLiteral("%1=%2").arg(kulcsok[i].kulcs).arg(á[i]);
     return r.join(QLatin1Char(' '));
 }
 
@@ -86,35 +74,29 @@ std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájto
         return jelenlegi;
     Állapot á{};
     for (size_t i = 0; i < kulcsok.size(); ++i) {
-        const bool opció = i == TIP || i == OPTSZTABLA || i == OPTMUV;
+        const bool opció = kulcsok[i].fajta == BeállításSor::Fajta::opciók;
         á[i] = opció ? kulcsok[i].friss : jelenlegi[i];
-        const QVariant v = bejegyzések->value(QStringLiteral("opt/") + QLatin1String(kulcsok[i].név));
+        const QVariant v = bejegyzések->value(QStringLiteral("opt/") + kulcsok[i].kulcs);
         if (v.typeId() != QMetaType::QString || !tiszta.match(v.toString()).hasMatch())
             continue;
         const int n = v.toString().toInt();
-        if (n <= kulcsok[i].legnagyobb)
+        if (n <= kulcsok[i].legnagyobb())
             á[i] = n;
     }
     return á;
 }
 
-// The settings in force as the game reads them, turned back into the stored
-// encoding; broken rules of a single reader go to `hibák`.
-Állapot olvasott_állapot(QStringList &hibák, const QString &mikor)
+void összevet(const Állapot &várt, const Állapot &kapott, QStringList &hibák, const QString &mikor)
 {
-    const auto egyetlen = [&](bool (*olvasó)(int), int darab, const char *név) {
-        int kiválasztott = -1;
-        int hány = 0;
-        for (int i = 0; i < darab; ++i) {
-            if (olvasó(i)) {
-                kiválasztott = i;
-                ++hány;
-            }
-        }
-        if (hány != 1)
-            hibák << QStringLiteral("%1: %2 options of %3 selected").arg(mikor).arg(hány).arg(QLatin1String(név));
-        return kiválasztott;
-    };
+    if (várt != kapott)
+        hibák << QStringLiteral("%1: expected %2, got %3").arg(mikor, leírás(várt), leírás(kapott));
+}
+
+// The settings in force as the game reads them, turned back into the stored
+// encoding; readings out of their range go to `hibák`.
+Állapot olvasott_állapot(BeallitasKezelo &kezelő, QStringList &hibák, const QString &mikor)
+{
+    const Beállítások &b = kezelő.érvényes();
     const auto tartományban = [&](int érték, int alsó, int felső, const char *név) {
         if (érték < alsó || érték > felső)
             hibák << QStringLiteral("%1: %2 reads %3, outside %4..%5")
@@ -122,21 +104,37 @@ std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájto
         return érték;
     };
     Állapot á{};
-    á[TIP] = egyetlen(&beállítások::játéktípus, 3, "Option_jatektip");
-    á[OPTSZTABLA] = egyetlen(&beállítások::szorzótábla, 2, "Option_sztábla");
-    á[OPTMUV] = egyetlen(&beállítások::művelet, 3, "Opt_művelet");
-    á[KIVALSZTABLA] = tartományban(beállítások::kiválasztott_tábla(), 1, 9, "Combo_sztabla") - 1;
-    á[MAX] = tartományban(beállítások::maximum(), 3, 20, "Combo_max") - 3;
-    á[VALASZSZAM] = tartományban(beállítások::válaszok_száma(), 2, 6, "Combo_válaszlehetőségekszáma") - 2;
-    á[GRATULA] = beállítások::gratuláció() ? 1 : 0;
-    á[AUTOKESZ] = beállítások::automatikus_kész() ? 1 : 0;
+    á[TIP] = tartományban(int(b.játéktípus()), 0, 2, "Option_jatektip");
+    á[OPTSZTABLA] = b.egy_tábla() ? 0 : 1;
+    á[size_t(Beállítás::művelet)] = tartományban(int(b.művelet()), 0, 2, "Opt_művelet");
+    á[size_t(Beállítás::tábla)] = tartományban(b.tábla(), 1, 9, "Combo_sztabla") - 1;
+    á[MAX] = tartományban(b.maximum(), 3, 20, "Combo_max") - 3;
+    á[size_t(Beállítás::válaszszám)] = tartományban(b.válaszszám(), 2, 6, "Combo_válaszlehetőségekszáma") - 2;
+    á[size_t(Beállítás::gratuláció)] = b.gratuláció() ? 1 : 0;
+    á[AUTOKESZ] = b.automatikus_kész() ? 1 : 0;
+    return á;
+}
+
+// What the dialog's controls show, in the stored encoding.
+Állapot mutatott_állapot(const form_beall &d)
+{
+    Állapot á{};
+    á[TIP] = d.játéktípus()->checkedId();
+    á[OPTSZTABLA] = d.szorzótábla()->checkedId();
+    á[size_t(Beállítás::művelet)] = d.művelet()->checkedId();
+    á[size_t(Beállítás::tábla)] = d.tábla_lista()->currentIndex();
+    á[MAX] = d.maximum_lista()->currentIndex();
+    á[size_t(Beállítás::válaszszám)] = d.válaszszám_lista()->currentIndex();
+    á[size_t(Beállítás::gratuláció)] = d.gratuláció_jelölő()->isChecked() ? 1 : 0;
+    á[AUTOKESZ] = d.autokész_jelölő()->isChecked() ? 1 : 0;
     return á;
 }
 
 // The controls themselves: lists keep their items and cannot be typed into,
 // and the enabling rule matches the selected practice mode.
-void vezérlők_rendben(const form_beall &d, QStringList &hibák, const QString &mikor)
+void vezérlők_rendben(const form_beall &d, BeallitasKezelo &kezelő, QStringList &hibák, const QString &mikor)
 {
+    összevet(olvasott_állapot(kezelő, hibák, mikor), mutatott_állapot(d), hibák, mikor + QStringLiteral(", shown"));
     const auto lista = [&](const QComboBox *l, int darab) {
         if (l->count() != darab || l->isEditable() || l->currentIndex() < 0 || l->currentIndex() >= darab)
             hibák << QStringLiteral("%1: %2 has %3 items, index %4")
@@ -149,12 +147,6 @@ void vezérlők_rendben(const form_beall &d, QStringList &hibák, const QString 
     if (d.tábla_lista()->isEnabled() != egy_tábla || d.tábla_címke()->isEnabled() != egy_tábla
         || d.maximum_lista()->isEnabled() == egy_tábla || d.maximum_címke()->isEnabled() == egy_tábla)
         hibák << mikor + QStringLiteral(": the enabling rule does not match the practice mode");
-}
-
-void összevet(const Állapot &várt, const Állapot &kapott, QStringList &hibák, const QString &mikor)
-{
-    if (várt != kapott)
-        hibák << QStringLiteral("%1: expected %2, got %3").arg(mikor, leírás(várt), leírás(kapott));
 }
 
 QByteArray fájl_tartalma(const QString &útvonal)
@@ -174,7 +166,7 @@ std::optional<QMap<QString, QVariant>> qsettings_mentése(const QByteArray &báj
     {
         QSettings s(f.fileName(), QSettings::IniFormat);
         for (size_t i = 0; i < kulcsok.size(); ++i)
-            s.setValue(QStringLiteral("opt/") + QLatin1String(kulcsok[i].név), QString::number(állapot[i]));
+            s.setValue(QStringLiteral("opt/") + kulcsok[i].kulcs, QString::number(állapot[i]));
     }
     // QSettings replaces the file, so it is read again by name.
     return ini_bejegyzései(fájl_tartalma(f.fileName()));
@@ -195,7 +187,7 @@ QByteArray beállítás_fájl(const QByteArray &bemenet)
     QByteArray ini = "[opt]\n";
     for (int i = 0; i < darabok.size(); ++i) {
         if (i < int(kulcsok.size()))
-            ini += QByteArray(kulcsok[size_t(i)].név) + '=' + darabok[i] + '\n';
+            ini += kulcsok[size_t(i)].kulcs.toLatin1() + '=' + darabok[i] + '\n';
         else
             ini += darabok[i] + '\n';
     }
@@ -228,17 +220,16 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
         mappa_a_helyén ? std::nullopt : ini_bejegyzései(tartalom);
     const Állapot betöltött = várt_állapot(előtte, friss_állapot());
 
-    // Load: the first read creates the dialog.
+    // Load: the first read of the settings in force; the dialog shows them.
     const BeállításTár tár = BeállításTár::fájlban(fájl);
-    beállítások::tárat_használ(tár);
-    form_beall *d = beállítások::párbeszéd();
-    összevet(betöltött, olvasott_állapot(hibák, QStringLiteral("load")), hibák, QStringLiteral("load"));
-    vezérlők_rendben(*d, hibák, QStringLiteral("load"));
+    BeallitasKezelo kezelő(tár);
+    összevet(betöltött, olvasott_állapot(kezelő, hibák, QStringLiteral("load")), hibák, QStringLiteral("load"));
+    form_beall párbeszéd(kezelő);
+    form_beall *d = &párbeszéd;
+    vezérlők_rendben(*d, kezelő, hibák, QStringLiteral("load"));
 
-    if (!hibák.isEmpty()) {  // the edits below need sound controls
-        beállítások::tárat_használ(std::nullopt);
+    if (!hibák.isEmpty())  // the edits below need sound controls
         return hibák;
-    }
 
     // "Mégsem" after some edits: back to what is stored, or, when the store
     // cannot be read, the edits stay (they are all the settings there are).
@@ -253,8 +244,8 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
     if (d->isVisible())
         hibák << QStringLiteral("Mégsem left the dialog open");
     const Állapot mégsem_után = várt_állapot(előtte, szerkesztett);
-    összevet(mégsem_után, olvasott_állapot(hibák, QStringLiteral("Mégsem")), hibák, QStringLiteral("Mégsem"));
-    vezérlők_rendben(*d, hibák, QStringLiteral("Mégsem"));
+    összevet(mégsem_után, olvasott_állapot(kezelő, hibák, QStringLiteral("Mégsem")), hibák, QStringLiteral("Mégsem"));
+    vezérlők_rendben(*d, kezelő, hibák, QStringLiteral("Mégsem"));
 
     // The user's choices, then OK.
     Állapot megerősített = mégsem_után;
@@ -269,9 +260,8 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
         d->autokész_jelölő()->setChecked(megerősített[AUTOKESZ] == 1);
     }
     d->accept();
-    összevet(megerősített, olvasott_állapot(hibák, QStringLiteral("OK")), hibák, QStringLiteral("OK"));
-    vezérlők_rendben(*d, hibák, QStringLiteral("OK"));
-
+    összevet(megerősített, olvasott_állapot(kezelő, hibák, QStringLiteral("OK")), hibák, QStringLiteral("OK"));
+    vezérlők_rendben(*d, kezelő, hibák, QStringLiteral("OK"));
     // QSettings writes some keys in a form it cannot read back; a save that
     // would leave such a file must not happen.
     const std::optional<QMap<QString, QVariant>> várt =
@@ -299,10 +289,9 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
             }
             összevet(megerősített, várt_állapot(utána, friss_állapot()), hibák, QStringLiteral("stored after OK"));
         }
-        beállítások::tárat_használ(tár);
-        összevet(megerősített, olvasott_állapot(hibák, QStringLiteral("reload")), hibák, QStringLiteral("reload"));
+        BeallitasKezelo újra(tár);
+        összevet(megerősített, olvasott_állapot(újra, hibák, QStringLiteral("reload")), hibák, QStringLiteral("reload"));
     }
 
-    beállítások::tárat_használ(std::nullopt);
     return hibák;
 }

@@ -17,8 +17,8 @@
 #include <QString>
 #include <QStringList>
 
-// Writes the file under `mappa`, creates the dialog through the settings in
-// force, reads every setting, then presses "Mégsem" and OK. Returns the rules
+// Writes the file under `mappa`, loads the settings in force from it, shows
+// them in the dialog, then presses "Mégsem" and OK there. Returns the rules
 // that were broken; empty when all held.
 QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &mappa);
 

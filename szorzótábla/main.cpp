@@ -1,3 +1,4 @@
+#include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
 #include "indulas.h"
 #include "qt_forditas.h"
@@ -16,7 +17,10 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral(ZIMZOM_ABLAKOSZTALY));
     app.setDesktopFileName(QStringLiteral(ZIMZOM_APP_ID));
     qt_fordítás_betölt(app);
-    form_szorzotabla ablak;
+    // The settings in force, from the user's store under the program's name;
+    // the main window plays with them and hands them to the settings dialog.
+    BeallitasKezelo beállítások{BeállításTár()};
+    form_szorzotabla ablak(beállítások);
     ablak.show();
     return app.exec();
 }

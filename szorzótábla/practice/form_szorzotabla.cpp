@@ -1,16 +1,15 @@
 #include "form_szorzotabla.h"
 
 #include "ablakminta.h"
-#include "beallitasok.h"
+#include "beallitas_kezelo.h"
 #include "elrendezes.h"
+#include "form_beall.h"
 #include "frm_uzenet.h"
 #include "global.h"
 #include "kattinthato_cimke.h"
 #include "kepdoboz.h"
-#include "statisztika.h"
 #include "sugo.h"
 #include "twips.h"
-#include "valaszok.h"
 #include "veletlen.h"
 #include "zimzom.h"
 
@@ -19,15 +18,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
-
-#include <limits>
 
 namespace {
 
@@ -56,15 +52,17 @@ form_szorzotabla::Kellékek form_szorzotabla::valódi_kellékek()
     };
 }
 
-form_szorzotabla::form_szorzotabla(QWidget *parent)
-    : form_szorzotabla(valódi_kellékek(), parent)
+form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, QWidget *parent)
+    : form_szorzotabla(beállítások, valódi_kellékek(), parent)
 {
 }
 
-form_szorzotabla::form_szorzotabla(Kellékek kellékek, QWidget *parent)
+form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek kellékek, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_beállítások(beállítások)
     , m_kellékek(std::move(kellékek))
+    , m_játék({m_kellékek.óra, m_kellékek.véletlen, [&beállítások] { return beállítások.érvényes(); }})
 {
     setObjectName(global::főablak_neve);
     setWindowTitle(ablakminta::főcím);
@@ -76,7 +74,7 @@ form_szorzotabla::form_szorzotabla(Kellékek kellékek, QWidget *parent)
 
     vezérlőket_létrehoz();
     menüket_létrehoz();
-    beállítások::megerősítéskor([this] { beáll(); });
+    játékot_köt();
 
     // Window load.
     elrendez();
@@ -86,7 +84,28 @@ form_szorzotabla::form_szorzotabla(Kellékek kellékek, QWidget *parent)
 
 form_szorzotabla::~form_szorzotabla()
 {
-    beállítások::megerősítéskor(nullptr);
+    // The dialog has no parent (it is shown without an owner), so it goes
+    // with the window that made it.
+    delete m_beállítás_ablak.data();
+}
+
+void form_szorzotabla::játékot_köt()
+{
+    connect(&m_beállítások, &BeallitasKezelo::megerositve, this, [this] { beáll(); });
+    connect(&m_játék, &Jatek::feladat_valtozott, this, &form_szorzotabla::feladatot_mutat);
+    connect(&m_játék, &Jatek::sor_valtozott, this, &form_szorzotabla::sort_mutat);
+    connect(&m_játék, &Jatek::ellenorizheto_valtozott, cmd_kész, &QPushButton::setEnabled);
+    cmd_kész->setEnabled(m_játék.ellenőrizhető());
+    connect(&m_játék, &Jatek::ellenorzes_fuggoben, this, [this](bool függőben) {
+        if (függőben)
+            Timer_autokész->start();  // from now: a later drop restarts the half second
+        else
+            Timer_autokész->stop();
+    });
+    connect(Timer_autokész, &QTimer::timeout, &m_játék, &Jatek::tick);
+    connect(&m_játék, &Jatek::gratulacio, this, [this] { gratuláció::beállít(this, true, *m_kellékek.véletlen); });
+    connect(&m_játék, &Jatek::rossz_valasz, this, [this] { m_kellékek.sípoló(); });
+    connect(&m_játék, &Jatek::statisztika_valtozott, this, &form_szorzotabla::kijelző_frissít);
 }
 
 void form_szorzotabla::vezérlőket_létrehoz()
@@ -97,8 +116,6 @@ void form_szorzotabla::vezérlőket_létrehoz()
     Timer_autokész = new QTimer(this);
     Timer_autokész->setInterval(500);
     Timer_autokész->setSingleShot(true);  // its own tick switches it off
-    connect(Timer_autokész, &QTimer::timeout, this, &form_szorzotabla::automatikus_kész_tick);
-    Timer_autokész->start();  // enabled in the design; the layout stops it
 
     cmd_kész = new QPushButton(QStringLiteral("Kész"), m_ügyfél);
     cmd_kész->setObjectName(QStringLiteral("cmd_kész"));
@@ -156,7 +173,7 @@ void form_szorzotabla::menüket_létrehoz()
     connect(mnu_fájl_újjáték, &QAction::triggered, this, &form_szorzotabla::új_játék);
     QAction *mnu_fájl_beáll = mnu_fájl->addAction(QStringLiteral("&Beállítások"));
     mnu_fájl_beáll->setShortcut(Qt::Key_F3);
-    connect(mnu_fájl_beáll, &QAction::triggered, this, [] { beállítások::megjelenít(); });
+    connect(mnu_fájl_beáll, &QAction::triggered, this, &form_szorzotabla::beállításokat_megjelenít);
     mnu_fájl->addSeparator();
     QAction *mnu_fájl_kilép = mnu_fájl->addAction(QStringLiteral("&Kilép"));
     connect(mnu_fájl_kilép, &QAction::triggered, this, &QWidget::close);
@@ -164,9 +181,9 @@ void form_szorzotabla::menüket_létrehoz()
     QMenu *mnu_súgó = menuBar()->addMenu(QStringLiteral("&Súgó"));
     QAction *mnu_súgó_súgó = mnu_súgó->addAction(QStringLiteral("&Súgó") + QString(27, QLatin1Char(' ')));
     mnu_súgó_súgó->setShortcut(Qt::Key_F1);
-    connect(mnu_súgó_súgó, &QAction::triggered, this, [] { súgó::súgó_megjelenít(); });
+    connect(mnu_súgó_súgó, &QAction::triggered, this, &form_szorzotabla::súgót_megjelenít);
     QAction *mnu_súgó_névjegy = mnu_súgó->addAction(QStringLiteral("&Névjegy"));
-    connect(mnu_súgó_névjegy, &QAction::triggered, this, [] { súgó::névjegy_megjelenít(); });
+    connect(mnu_súgó_névjegy, &QAction::triggered, this, &form_szorzotabla::névjegyet_megjelenít);
 
     for (QAction *a : {mnu_fájl_újjáték, mnu_fájl_beáll, mnu_fájl_kilép, mnu_súgó_súgó, mnu_súgó_névjegy})
         a->setObjectName(QStringLiteral("menü_") + a->text().trimmed().remove(QLatin1Char('&')));
@@ -224,60 +241,44 @@ void form_szorzotabla::elrendez()
     ablakmagasság(twips::téglalap(Label_kijelző).bottom());
     H = twips::belső_méret(this).height();
 
-    kijelző_frissít();                                                         // 11
+    kijelző_frissít(m_játék.statisztika());                                    // 11
 
     twips::téglalap_beállít(Label_reklám, QRectF(0, twips::téglalap(Label_kijelző).bottom() + margó,
                                                  W, sor_magasság(H)));          // 12
     ablakmagasság(twips::téglalap(Label_reklám).bottom());                     // 13
 
-    m_kezdés = m_kellékek.óra();                                               // 14
+    m_játék.indul();                                                           // 14, 17
     global::szöveg_illeszt(Label_reklám, reklám_szöveg, 0);                    // 15
 
     QRectF külső = twips::külső(this);                                         // 16
     külső.moveTop(twips::képernyő().height() / 2 - külső.height() / 2);
     twips::külső_beállít(this, külső);
-
-    Timer_autokész->stop();                                                    // 17
-}
-
-FeladatBeállítás form_szorzotabla::beállítások_most() const
-{
-    using B = FeladatBeállítás;
-    B b;
-    b.egy_tábla = !beállítások::szorzótábla(1);
-    b.tábla = beállítások::kiválasztott_tábla();
-    b.maximum = m_max_szorzó;
-    b.művelet = beállítások::művelet(0) ? B::Művelet::Szorzás
-        : beállítások::művelet(1)       ? B::Művelet::Osztás
-                                        : B::Művelet::Mindkettő;
-    b.hiány = beállítások::játéktípus(0) ? B::Hiány::Eredmény
-        : beállítások::játéktípus(1)     ? B::Hiány::Tag
-                                         : B::Hiány::Vegyes;
-    return b;
 }
 
 void form_szorzotabla::beáll()
 {
-    megoldások_töröl();                                                        // 1
-    m_max_szorzó = qint16(beállítások::maximum());                             // 2
-    m_kellékek.véletlen->újravet();                                            // 3
-    m_feladvány = feladatot_készít(beállítások_most(), *m_kellékek.véletlen);  // 4-8
+    m_játék.új_feladat();
+}
 
-    global::szöveg_illeszt(Pic_feladvány[0], négyzete(m_max_szorzó), 0);      // 9
+void form_szorzotabla::feladatot_mutat()
+{
+    const Feladvány &f = m_játék.feladvány();
+    megoldások_töröl();
+    const QString minta = négyzete(m_játék.max_szorzó());
+    global::szöveg_illeszt(Pic_feladvány[0], minta, 0);
     const float méret = float(Pic_feladvány[0]->font().pointSizeF());
-    for (int i = 0; i < Feladvány::elemszám; ++i) {                           // 10
+    for (int i = 0; i < Feladvány::elemszám; ++i) {
         KepDoboz *elem = Pic_feladvány[size_t(i)];
-        const bool rés = i == m_feladvány.hiányzó;
+        const bool rés = i == f.hiányzó;
         elem->kiemel_beállít(rés);
         if (rés) {
-            elem->tag_beállít(m_feladvány.elem(i));
+            elem->tag_beállít(m_játék.rés_tag());
             elem->töröl();
         } else {
-            global::szöveg_illeszt(elem, m_feladvány.elem(i), méret);
+            global::szöveg_illeszt(elem, f.elem(i), méret);
         }
     }
-    megoldások_kirak();                                                        // 11
-    kész_tiltás();                                                             // 12
+    megoldások_kirak();
 }
 
 void form_szorzotabla::megoldások_töröl()
@@ -296,10 +297,7 @@ void form_szorzotabla::megoldások_töröl()
 void form_szorzotabla::megoldások_kirak()
 {
     using namespace elrendezes;
-    const int n = std::clamp(beállítások::válaszok_száma(), 1, 6);
-    const QString helyes = Pic_feladvány[m_feladvány.hiányzó]->tag();
-    const Válaszsor sor = válaszokat_készít(helyes.toInt(), n, *m_kellékek.véletlen);
-
+    const int n = m_játék.csempék_száma();
     const double S = twips::belső_méret(this).width();
     KepDoboz *első = Pic_megoldás[0];
     első->setAccessibleDescription(QStringLiteral("válasz 0"));
@@ -315,85 +313,40 @@ void form_szorzotabla::megoldások_kirak()
         Pic_megoldás.append(csempe);
     }
 
-    KepDoboz *helyes_csempe = Pic_megoldás[sor.helyes_index];
-    global::szöveg_illeszt(helyes_csempe, négyzete(m_max_szorzó), 0);
+    KepDoboz *helyes_csempe = Pic_megoldás[m_játék.helyes_csempe()];
+    global::szöveg_illeszt(helyes_csempe, négyzete(m_játék.max_szorzó()), 0);
     const float méret = float(helyes_csempe->font().pointSizeF());
     for (int i = 0; i < n; ++i)
-        global::szöveg_illeszt(Pic_megoldás[i], sor.értékek[i], méret);
+        global::szöveg_illeszt(Pic_megoldás[i], m_játék.csempe_szövege(i), méret);
+}
+
+void form_szorzotabla::sort_mutat()
+{
+    const int résben = m_játék.résben();
+    for (int i = 0; i < Pic_megoldás.size(); ++i)
+        Pic_megoldás[i]->setVisible(i != résben);
+    KepDoboz *rés = Pic_feladvány[m_játék.feladvány().hiányzó];
+    if (résben >= 0)
+        global::szöveg_illeszt(rés, m_játék.csempe_szövege(résben), float(Pic_feladvány[0]->font().pointSizeF()));
+    else
+        rés->töröl();
+    rés->tag_beállít(m_játék.rés_tag());
 }
 
 void form_szorzotabla::ledob(int elem, KepDoboz *csempe)
 {
-    if (elem != m_feladvány.hiányzó || !csempe || !Pic_megoldás.contains(csempe) || csempe->isHidden())
-        return;
-    feladatra_kattint(elem);
-    KepDoboz *rés = Pic_feladvány[size_t(elem)];
-    global::szöveg_illeszt(rés, csempe->tag(), float(Pic_feladvány[0]->font().pointSizeF()));
-    csempe->hide();
-    cmd_kész->setEnabled(true);
-    if (beállítások::automatikus_kész())
-        Timer_autokész->start();
+    // A tile of an earlier task (still held by a drag) is in no row: -1.
+    m_játék.ledob(elem, csempe ? int(Pic_megoldás.indexOf(csempe)) : -1);
 }
 
 void form_szorzotabla::feladatra_kattint(int elem)
 {
-    if (elem != m_feladvány.hiányzó)
-        return;
-    for (KepDoboz *csempe : std::as_const(Pic_megoldás)) {
-        if (csempe->isHidden()) {
-            csempe->show();
-            break;
-        }
-    }
-    Pic_feladvány[size_t(elem)]->töröl();
-    kész_tiltás();
-}
-
-void form_szorzotabla::kész_tiltás()
-{
-    // A pending automatic check belongs to the drop that enabled the button;
-    // whatever disables it also drops the check, so no row is judged twice.
-    cmd_kész->setEnabled(false);
-    Timer_autokész->stop();
-}
-
-qint32 form_szorzotabla::növel(qint32 számláló)
-{
-    return számláló < std::numeric_limits<qint32>::max() ? számláló + 1 : számláló;
+    m_játék.feladatra_kattint(elem);
 }
 
 void form_szorzotabla::kész()
 {
-    Timer_autokész->stop();
-    QString sor;
-    for (const KepDoboz *elem : Pic_feladvány)
-        sor += elem->tag();
-    if (sor == m_feladvány.helyes) {
-        // The button stays off while the congratulation is open, so Enter
-        // cannot judge the same row again from inside it.
-        cmd_kész->setEnabled(false);
-        if (beállítások::gratuláció())
-            gratuláció::beállít(this, true, *m_kellékek.véletlen);
-        beáll();
-        m_megoldva = növel(m_megoldva);
-    } else {
-        m_kellékek.sípoló();
-        kész_tiltás();
-        m_hibák = növel(m_hibák);
-    }
-    kijelző_frissít();
-}
-
-void form_szorzotabla::automatikus_kész_tick()
-{
-    // The settings, help or About window opened within the half second: the
-    // drop is judged once the child is back, not behind the open window.
-    if (QApplication::activeModalWidget()) {
-        Timer_autokész->start();
-        return;
-    }
-    if (cmd_kész->isEnabled())
-        kész();
+    m_játék.ellenőriz();
 }
 
 void form_szorzotabla::új_játék()
@@ -403,15 +356,44 @@ void form_szorzotabla::új_játék()
 
 void form_szorzotabla::enter_lenyomva()
 {
-    if (cmd_kész->isEnabled())
+    if (m_játék.ellenőrizhető())
         cmd_kész->click();
 }
 
-void form_szorzotabla::kijelző_frissít()
+void form_szorzotabla::kijelző_frissít(const QString &szöveg)
 {
-    const double eltelt_nap = m_kezdés.isValid() ? m_kezdés.msecsTo(m_kellékek.óra()) / 86400000.0 : 0.0;
-    const QString szöveg = statisztika_szöveg(m_megoldva, m_hibák, eltelt_nap, időtartam_minta(QLocale::system()));
     global::szöveg_illeszt(Label_kijelző, szöveg, 0);
+}
+
+void form_szorzotabla::modálisan(const std::function<void()> &megjelenít)
+{
+    m_játék.másik_ablak(true);
+    megjelenít();
+    m_játék.másik_ablak(false);
+}
+
+void form_szorzotabla::beállításokat_megjelenít()
+{
+    // Made when first shown; OK and "Mégsem" hide it, the title bar's close
+    // button throws it away.
+    if (!m_beállítás_ablak || m_beállítás_ablak->megszűnik())
+        m_beállítás_ablak = new form_beall(m_beállítások);
+    QPointer<form_beall> ablak = m_beállítás_ablak;
+    modálisan([&ablak] { ablak->exec(); });
+    // Closed through its title bar: gone now rather than at the next pass of
+    // the event loop.
+    if (ablak && ablak->megszűnik())
+        delete ablak.data();
+}
+
+void form_szorzotabla::súgót_megjelenít()
+{
+    modálisan([] { súgó::súgó_megjelenít(); });
+}
+
+void form_szorzotabla::névjegyet_megjelenít()
+{
+    modálisan([] { súgó::névjegy_megjelenít(); });
 }
 
 void form_szorzotabla::lapnézőt_indít()

@@ -1,8 +1,9 @@
 // The trainer's main window: the task row, the answer tiles, "Kész", the
-// statistics line and the maker line, and the whole state of a practice run.
+// statistics line and the maker line. It owns the practice run (Jatek) and
+// shows it; clicks, drops, keys and the timer become the run's operations.
 #pragma once
 
-#include "feladat.h"
+#include "jatek.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -14,8 +15,10 @@
 #include <functional>
 #include <memory>
 
+class BeallitasKezelo;
 class KepDoboz;
 class KattinthatoCimke;
+class form_beall;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -37,8 +40,10 @@ public:
     static Kellékek valódi_kellékek();
 
     // Creates the window and runs its load: the layout, then the first task.
-    explicit form_szorzotabla(QWidget *parent = nullptr);
-    explicit form_szorzotabla(Kellékek kellékek, QWidget *parent = nullptr);
+    // `beállítások` are the settings in force: the game reads them, the
+    // settings dialog edits them, and their OK starts a new task here.
+    explicit form_szorzotabla(BeallitasKezelo &beállítások, QWidget *parent = nullptr);
+    form_szorzotabla(BeallitasKezelo &beállítások, Kellékek kellékek, QWidget *parent = nullptr);
     ~form_szorzotabla() override;
 
     // A new task from the settings in force.
@@ -50,12 +55,18 @@ public:
     void kész();                             // the Kész action
     void új_játék();                         // File > "Új játék"
 
-    // Read-only views for tests and the end-to-end driver.
-    const Feladvány &feladvány() const { return m_feladvány; }
-    qint32 megoldva() const { return m_megoldva; }
-    qint32 hibák() const { return m_hibák; }
-    int max_szorzó() const { return m_max_szorzó; }
-    QDateTime kezdés() const { return m_kezdés; }
+    // File > "Beállítások", F1 and Névjegy: modal, the game told while open.
+    void beállításokat_megjelenít();
+    void súgót_megjelenít();
+    void névjegyet_megjelenít();
+
+    // Read-only views for tests and benchmarks.
+    const Jatek &játék() const { return m_játék; }
+    const Feladvány &feladvány() const { return m_játék.feladvány(); }
+    qint32 megoldva() const { return m_játék.megoldva(); }
+    qint32 hibák() const { return m_játék.hibák(); }
+    int max_szorzó() const { return m_játék.max_szorzó(); }
+    QDateTime kezdés() const { return m_játék.kezdés(); }
     KepDoboz *feladat_elem(int i) const { return Pic_feladvány[size_t(i)]; }
     int csempék_száma() const { return Pic_megoldás.size(); }
     KepDoboz *csempe(int i) const { return Pic_megoldás.value(i); }
@@ -65,34 +76,29 @@ public:
     QLabel *feladat_címke() const { return Label_feladat; }
     KattinthatoCimke *reklám() const { return Label_reklám; }
 
-    // Counters stop at their largest value instead of wrapping.
-    static qint32 növel(qint32 számláló);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void vezérlőket_létrehoz();
     void menüket_létrehoz();
+    void játékot_köt();
     void elrendez();
-    void kijelző_frissít();
+    void kijelző_frissít(const QString &szöveg);
+    void feladatot_mutat();
+    void sort_mutat();
     void megoldások_töröl();
     void megoldások_kirak();
-    void kész_tiltás();
     void lapnézőt_indít();
     void kilép();
     void enter_lenyomva();
-    void automatikus_kész_tick();
-    FeladatBeállítás beállítások_most() const;
+    void modálisan(const std::function<void()> &megjelenít);
 
+    BeallitasKezelo &m_beállítások;
     Kellékek m_kellékek;
+    Jatek m_játék;
+    QPointer<form_beall> m_beállítás_ablak;
     QPointer<QMessageBox> m_lapnéző_hiba;
-
-    Feladvány m_feladvány;
-    qint16 m_max_szorzó = 0;
-    qint32 m_megoldva = 0;
-    qint32 m_hibák = 0;
-    QDateTime m_kezdés;
 
     QWidget *m_ügyfél = nullptr;
     QTimer *Timer_autokész = nullptr;

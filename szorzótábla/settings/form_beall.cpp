@@ -1,6 +1,7 @@
 #include "form_beall.h"
 
 #include "ablakminta.h"
+#include "beallitas_kezelo.h"
 #include "global.h"
 #include "twips.h"
 
@@ -15,23 +16,6 @@
 #include <QRadioButton>
 
 namespace {
-
-namespace kulcs {
-const QString tip = QStringLiteral("tip");
-const QString optsztabla = QStringLiteral("optsztabla");
-const QString optmuv = QStringLiteral("optmuv");
-const QString kivalsztabla = QStringLiteral("kivalsztabla");
-const QString max = QStringLiteral("max");
-const QString valaszszam = QStringLiteral("valaszszam");
-const QString gratula = QStringLiteral("gratula");
-const QString autokesz = QStringLiteral("autokesz");
-}  // namespace kulcs
-
-// The option groups' own fallbacks; lists and check boxes fall back to what
-// they show.
-constexpr int tip_tartalék = 0;
-constexpr int sztabla_tartalék = 1;
-constexpr int muvelet_tartalék = 0;
 
 template <typename T>
 T *vezérlő(QWidget *szülő, const QString &név, const QRectF &tw)
@@ -79,14 +63,26 @@ QLabel *címke(QWidget *szülő, const QString &név, const QString &felirat, co
     return c;
 }
 
-// A drop-down list of the numbers első..utolsó that cannot be typed into.
-QComboBox *lista(QWidget *szülő, const QString &név, int első, int utolsó, const QRectF &tw)
+// The drop-down list of a setting, with its items, that cannot be typed into.
+QComboBox *lista(QWidget *szülő, Beállítás melyik, const QRectF &tw)
 {
-    auto *l = vezérlő<QComboBox>(szülő, név, tw);
+    const BeállításSor &sor = beállítás_sor(melyik);
+    auto *l = vezérlő<QComboBox>(szülő, sor.vezérlő, tw);
     l->setEditable(false);
-    for (int i = első; i <= utolsó; ++i)
-        l->addItem(QString::number(i));
+    l->addItems(sor.értékek);
     return l;
+}
+
+// Option `i` of a setting's option group, with its caption.
+QRadioButton *opció(QWidget *szülő, Beállítás melyik, int i, const QRectF &tw)
+{
+    const BeállításSor &sor = beállítás_sor(melyik);
+    return gomb<QRadioButton>(szülő, sor.vezérlő + QStringLiteral("(%1)").arg(i), sor.értékek.value(i), tw);
+}
+
+QCheckBox *jelölő(QWidget *szülő, Beállítás melyik, const QString &felirat, const QRectF &tw)
+{
+    return gomb<QCheckBox>(szülő, beállítás_sor(melyik).vezérlő, felirat, tw);
 }
 
 template <size_t N>
@@ -105,13 +101,6 @@ void választ(QButtonGroup *cs, int index)
         b->setChecked(true);
 }
 
-// Index of the first selected option; a group always has one after the load.
-int választott(const QButtonGroup *cs, int tartalék)
-{
-    const int id = cs->checkedId();
-    return id < 0 ? tartalék : id;
-}
-
 // The design's captions were measured for a narrow 8-point system font; in a
 // wider one a caption is set smaller rather than cut off.
 void befér(QWidget *w)
@@ -123,18 +112,12 @@ void befér(QWidget *w)
     }
 }
 
-QString szám(int n)
-{
-    return QString::number(n);
-}
-
 }  // namespace
 
-form_beall::form_beall(BeállításTár tár, std::function<void()> megerősítéskor, QWidget *parent)
+form_beall::form_beall(BeallitasKezelo &beállítások, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_tár(std::move(tár))
-    , m_megerősítéskor(std::move(megerősítéskor))
+    , m_beállítások(beállítások)
 {
     setObjectName(QStringLiteral("form_beáll"));
     setWindowTitle(QStringLiteral("Dialog Caption"));
@@ -146,28 +129,24 @@ form_beall::form_beall(BeállításTár tár, std::function<void()> megerősít�
     setFont(betű);
     vezérlőket_létrehoz();
 
-    // Load.
-    global::ablak_igazít(this, false);                                      // 1
-    választ(m_sztabla, 1);                                                  // 2
-    engedélyez(1);                                                          // 3
-    Combo_válaszlehetőségekszáma->setCurrentIndex(Combo_válaszlehetőségekszáma->count() - 1);  // 4
-    Combo_max->setCurrentIndex(7);                                          // 5
-    Combo_sztabla->setCurrentIndex(8);                                      // 6
-    beállítás_betölt();                                                     // 7
+    // Load: placement, then the settings in force, which a first read
+    // fills with the fresh values and then the stored ones.
+    global::ablak_igazít(this, false);
+    mutat();
+    szerkesztést_köt();
 }
 
 void form_beall::vezérlőket_létrehoz()
 {
+    using B = Beállítás;
     frame_szorzó = keret(this, QStringLiteral("frame_szorzó"), QStringLiteral("Szorzótábla"),
                          {120, 120, 4455, 1695});
-    Option_sztábla[0] = gomb<QRadioButton>(frame_szorzó, QStringLiteral("Option_sztábla(0)"),
-                                           QStringLiteral("Egy szorzótábla gyakorlása"), {120, 240, 3495, 375});
-    Option_sztábla[1] = gomb<QRadioButton>(frame_szorzó, QStringLiteral("Option_sztábla(1)"),
-                                           QStringLiteral("Véletlenszerű gyakorlás"), {120, 840, 3495, 375});
+    Option_sztábla[0] = opció(frame_szorzó, B::gyakorlás, 0, {120, 240, 3495, 375});
+    Option_sztábla[1] = opció(frame_szorzó, B::gyakorlás, 1, {120, 840, 3495, 375});
     Label1 = címke(frame_szorzó, QStringLiteral("Label1"), QStringLiteral("A kiválasztott szorzótábla:"),
                    {840, 600, 1935, 255});
-    Combo_sztabla = lista(frame_szorzó, QStringLiteral("Combo_sztabla"), 1, 9, {3240, 600, 855, 315});
-    Combo_max = lista(frame_szorzó, QStringLiteral("Combo_max"), 3, 20, {3240, 1200, 855, 315});
+    Combo_sztabla = lista(frame_szorzó, B::tábla, {3240, 600, 855, 315});
+    Combo_max = lista(frame_szorzó, B::maximum, {3240, 1200, 855, 315});
     Label2 = címke(frame_szorzó, QStringLiteral("Label2"), QStringLiteral("A szorzók maximális értéke:"),
                    {840, 1200, 2055, 255});
 
@@ -178,31 +157,22 @@ void form_beall::vezérlőket_létrehoz()
 
     frame_játéktípus = keret(this, QStringLiteral("frame_játéktípus"), QStringLiteral("Játéktípus"),
                              {3600, 1920, 2295, 1335});
-    Option_jatektip[0] = gomb<QRadioButton>(frame_játéktípus, QStringLiteral("Option_jatektip(0)"),
-                                            QStringLiteral("Az eredmény hiányzik"), {240, 240, 1935, 255});
-    Option_jatektip[1] = gomb<QRadioButton>(frame_játéktípus, QStringLiteral("Option_jatektip(1)"),
-                                            QStringLiteral("Tag hiányzik"), {240, 600, 1575, 255});
-    Option_jatektip[2] = gomb<QRadioButton>(frame_játéktípus, QStringLiteral("Option_jatektip(2)"),
-                                            QStringLiteral("Vegyes"), {240, 960, 1335, 255});
+    Option_jatektip[0] = opció(frame_játéktípus, B::játéktípus, 0, {240, 240, 1935, 255});
+    Option_jatektip[1] = opció(frame_játéktípus, B::játéktípus, 1, {240, 600, 1575, 255});
+    Option_jatektip[2] = opció(frame_játéktípus, B::játéktípus, 2, {240, 960, 1335, 255});
 
     Frame2 = keret(this, QStringLiteral("Frame2"), QStringLiteral("Művelet"), {120, 1920, 3375, 1335});
-    Opt_művelet[0] = gomb<QRadioButton>(Frame2, QStringLiteral("Opt_művelet(0)"), QStringLiteral("Szorzás"),
-                                        {240, 240, 1335, 255});
-    Opt_művelet[1] = gomb<QRadioButton>(Frame2, QStringLiteral("Opt_művelet(1)"), QStringLiteral("Osztás"),
-                                        {240, 600, 1335, 255});
-    Opt_művelet[2] = gomb<QRadioButton>(Frame2, QStringLiteral("Opt_művelet(2)"),
-                                        QStringLiteral("Mindkét művelet"), {240, 960, 1815, 255});
+    Opt_művelet[0] = opció(Frame2, B::művelet, 0, {240, 240, 1335, 255});
+    Opt_művelet[1] = opció(Frame2, B::művelet, 1, {240, 600, 1335, 255});
+    Opt_művelet[2] = opció(Frame2, B::művelet, 2, {240, 960, 1815, 255});
 
     Frame1 = keret(this, QStringLiteral("Frame1"), QStringLiteral("Egyéb beállítások"), {120, 3360, 5775, 1575});
-    Check_gratula = gomb<QCheckBox>(Frame1, QStringLiteral("Check_gratula"),
-                                    QStringLiteral("Gratuláció megjelenítése"), {120, 240, 3135, 375});
-    Combo_válaszlehetőségekszáma = lista(Frame1, QStringLiteral("Combo_válaszlehetőségekszáma"), 2, 6,
-                                         {4200, 600, 1455, 315});
+    Check_gratula = jelölő(Frame1, B::gratuláció, QStringLiteral("Gratuláció megjelenítése"), {120, 240, 3135, 375});
+    Combo_válaszlehetőségekszáma = lista(Frame1, B::válaszszám, {4200, 600, 1455, 315});
     Label3 = címke(Frame1, QStringLiteral("Label3"), QStringLiteral("A válaszlehetőségek száma:"),
                    {1560, 600, 2535, 255});
-    Check_autokész = gomb<QCheckBox>(Frame1, QStringLiteral("Check_autokész"),
-                                     QStringLiteral("Kész gomb automatikus megnyomása elem ledobásakor"),
-                                     {120, 1080, 5415, 375});
+    Check_autokész = jelölő(Frame1, B::autokész, QStringLiteral("Kész gomb automatikus megnyomása elem ledobásakor"),
+                            {120, 1080, 5415, 375});
 
     for (QWidget *w : findChildren<QWidget *>()) {
         if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w))
@@ -212,12 +182,6 @@ void form_beall::vezérlőket_létrehoz()
     m_sztabla = csoport(this, Option_sztábla);
     m_jatektip = csoport(this, Option_jatektip);
     m_muvelet = csoport(this, Opt_művelet);
-
-    // The design's states; Option_jatektip has none until the load.
-    Option_sztábla[1]->setChecked(true);
-    Opt_művelet[0]->setChecked(true);
-    Check_gratula->setChecked(true);
-    Check_autokész->setChecked(false);
 
     // Focus order of the design; labels and frames take no focus.
     const QWidget *sorrend[] = {
@@ -238,6 +202,55 @@ void form_beall::vezérlőket_létrehoz()
     connect(CancelButton, &QPushButton::clicked, this, &form_beall::reject);
 }
 
+void form_beall::szerkesztést_köt()
+{
+    using B = Beállítás;
+    const auto csoport = [this](QButtonGroup *cs, B melyik) {
+        connect(cs, &QButtonGroup::idToggled, this, [this, melyik](int id, bool be) {
+            if (be)
+                módosít(melyik, id);
+        });
+    };
+    csoport(m_jatektip, B::játéktípus);
+    csoport(m_sztabla, B::gyakorlás);
+    csoport(m_muvelet, B::művelet);
+    const auto listát = [this](QComboBox *l, B melyik) {
+        connect(l, &QComboBox::currentIndexChanged, this, [this, melyik](int i) { módosít(melyik, i); });
+    };
+    listát(Combo_sztabla, B::tábla);
+    listát(Combo_max, B::maximum);
+    listát(Combo_válaszlehetőségekszáma, B::válaszszám);
+    const auto jelölőt = [this](QCheckBox *c, B melyik) {
+        connect(c, &QCheckBox::toggled, this, [this, melyik](bool be) { módosít(melyik, be ? 1 : 0); });
+    };
+    jelölőt(Check_gratula, B::gratuláció);
+    jelölőt(Check_autokész, B::autokész);
+    connect(&m_beállítások, &BeallitasKezelo::valtozott, this, &form_beall::mutat);
+}
+
+void form_beall::módosít(Beállítás melyik, int index)
+{
+    if (!m_mutat)
+        m_beállítások.módosít(melyik, index);
+}
+
+void form_beall::mutat()
+{
+    using B = Beállítás;
+    const Beállítások b = m_beállítások.érvényes();
+    m_mutat = true;
+    választ(m_jatektip, b.index(B::játéktípus));
+    választ(m_sztabla, b.index(B::gyakorlás));
+    választ(m_muvelet, b.index(B::művelet));
+    Combo_sztabla->setCurrentIndex(b.index(B::tábla));
+    Combo_max->setCurrentIndex(b.index(B::maximum));
+    Combo_válaszlehetőségekszáma->setCurrentIndex(b.index(B::válaszszám));
+    Check_gratula->setChecked(b.gratuláció());
+    Check_autokész->setChecked(b.automatikus_kész());
+    m_mutat = false;
+    engedélyez(b.index(B::gyakorlás));  // also when that option was already the selected one
+}
+
 void form_beall::engedélyez(int index)
 {
     const bool egy_tábla = index == 0;
@@ -247,64 +260,10 @@ void form_beall::engedélyez(int index)
     Combo_max->setEnabled(!egy_tábla);
 }
 
-void form_beall::beállítás_betölt()
-{
-    const std::optional<BeállításTár::Bejegyzések> tárolt = m_tár.beolvas();
-    if (!tárolt) {
-        // Nothing to take over, so the controls stay; but a group left
-        // without a selection (Option_jatektip of a fresh dialog) would read
-        // as "none of them", so it gets its fallback.
-        if (m_jatektip->checkedId() < 0)
-            választ(m_jatektip, tip_tartalék);
-        return;
-    }
-    const auto érték = [&](const QString &k, int tartalék, int legnagyobb) {
-        return int(tárolt_vagy(*tárolt, k, qint16(tartalék), qint16(legnagyobb)));
-    };
-    const auto jelölő = [&](QCheckBox *c, const QString &k) {
-        c->setChecked(érték(k, c->isChecked() ? 1 : 0, 1) == 1);
-    };
-    const auto listából = [&](QComboBox *l, const QString &k) {
-        l->setCurrentIndex(érték(k, l->currentIndex(), l->count() - 1));
-    };
-
-    választ(m_jatektip, érték(kulcs::tip, tip_tartalék, 2));
-    const int sztabla = érték(kulcs::optsztabla, sztabla_tartalék, 1);
-    választ(m_sztabla, sztabla);
-    engedélyez(sztabla);  // also when that option was already the selected one
-    választ(m_muvelet, érték(kulcs::optmuv, muvelet_tartalék, 2));
-    listából(Combo_sztabla, kulcs::kivalsztabla);
-    listából(Combo_max, kulcs::max);
-    listából(Combo_válaszlehetőségekszáma, kulcs::valaszszam);
-    jelölő(Check_gratula, kulcs::gratula);
-    jelölő(Check_autokész, kulcs::autokesz);
-}
-
-bool form_beall::beállítás_ment()
-{
-    const auto lista_index = [](const QComboBox *l) { return szám(std::max(0, l->currentIndex())); };
-    const auto jelölő = [](const QCheckBox *c) { return szám(c->isChecked() ? 1 : 0); };
-    return m_tár.ment({
-        {kulcs::tip, szám(választott(m_jatektip, tip_tartalék))},
-        {kulcs::optsztabla, szám(választott(m_sztabla, sztabla_tartalék))},
-        {kulcs::kivalsztabla, lista_index(Combo_sztabla)},
-        {kulcs::max, lista_index(Combo_max)},
-        {kulcs::valaszszam, lista_index(Combo_válaszlehetőségekszáma)},
-        {kulcs::gratula, jelölő(Check_gratula)},
-        {kulcs::autokesz, jelölő(Check_autokész)},
-        {kulcs::optmuv, szám(választott(m_muvelet, muvelet_tartalék))},
-    });
-}
-
 void form_beall::accept()
 {
-    // A store that cannot be written loses nothing here: the controls keep
-    // the choice, and they are the settings in force for this run.
-    beállítás_ment();
     QPointer<form_beall> őr(this);
-    // A copy: the main window may register anew while it runs.
-    if (const std::function<void()> teendő = m_megerősítéskor)
-        teendő();
+    m_beállítások.megerősít();
     if (őr)
         QDialog::accept();
 }
@@ -314,7 +273,7 @@ void form_beall::reject()
     // A title-bar close reaches here too (through closeEvent) and must not
     // reload: the dialog is going away.
     if (!m_megszűnik)
-        beállítás_betölt();
+        m_beállítások.mégsem();
     QDialog::reject();
 }
 
@@ -322,8 +281,10 @@ void form_beall::closeEvent(QCloseEvent *event)
 {
     m_megszűnik = true;
     QDialog::closeEvent(event);  // hides the dialog and ends a modal run
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        m_beállítások.elvet();
         deleteLater();
-    else
+    } else {
         m_megszűnik = false;
+    }
 }

@@ -1,14 +1,14 @@
-// The settings dialog. Beyond editing the eight settings it holds them: the
-// game reads its controls whenever it needs a setting.
+// The settings dialog: its controls show the settings in force and every
+// change in them is a change of those settings.
 #pragma once
 
-#include "beallitas_tar.h"
+#include "beallitasok.h"
 
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
+class BeallitasKezelo;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -23,22 +23,16 @@ class form_beall : public QDialog
 
 public:
     // Creates the dialog hidden and runs its load: placement and colours,
-    // the fresh values, then the stored ones. `megerősítéskor` runs after
-    // every OK, once the settings are saved.
-    explicit form_beall(BeállításTár tár = BeállításTár(),
-                        std::function<void()> megerősítéskor = {}, QWidget *parent = nullptr);
+    // then the settings in force (read, and so loaded, if not yet).
+    explicit form_beall(BeallitasKezelo &beállítások, QWidget *parent = nullptr);
 
-    // Store <-> controls, all eight settings each time.
-    void beállítás_betölt();
-    bool beállítás_ment();  // false when the store could not be written
-
-    // OK (or Enter): save, let the main window start a new task, hide.
+    // OK (or Enter): store, let the main window start a new task, hide.
     void accept() override;
     // "Mégsem" (or Escape): back to the stored values, hide.
     void reject() override;
 
-    // Closed through its title bar: on its way to being destroyed, and no
-    // longer the holder of the settings in force.
+    // Closed through its title bar: on its way to being destroyed, its edits
+    // discarded.
     bool megszűnik() const { return m_megszűnik; }
 
     // The controls, as the game and the tests read them.
@@ -60,11 +54,14 @@ protected:
 
 private:
     void vezérlőket_létrehoz();
+    void szerkesztést_köt();
+    void mutat();
     void engedélyez(int index);
+    void módosít(Beállítás melyik, int index);
 
-    BeállításTár m_tár;
-    std::function<void()> m_megerősítéskor;
+    BeallitasKezelo &m_beállítások;
     bool m_megszűnik = false;
+    bool m_mutat = false;  // the controls are being set from the settings
 
     QGroupBox *frame_szorzó = nullptr;
     std::array<QRadioButton *, 2> Option_sztábla{};

@@ -1,53 +1,38 @@
 #include "beallitas_kapcsolo.h"
 
-#include "beallitasok.h"
-#include "form_beall.h"
+#include "beallitas_kezelo.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTest>
 
 namespace {
-void választ(QComboBox *lista, int érték)
+// The item of a list setting that shows `érték`.
+void választ(BeallitasKezelo &b, Beállítás melyik, int érték)
 {
-    const int index = lista->findText(QString::number(érték));
+    const int index = int(beállítás_sor(melyik).értékek.indexOf(QString::number(érték)));
     QVERIFY2(index >= 0, qPrintable(QStringLiteral("no item %1").arg(érték)));
-    lista->setCurrentIndex(index);
+    QVERIFY(b.módosít(melyik, index));
 }
 }  // namespace
 
-void gratulációt_kapcsol(bool be)
+void gratulációt_kapcsol(BeallitasKezelo &beállítások, bool be)
 {
-    beállítások::párbeszéd()->gratuláció_jelölő()->setChecked(be);
+    beállítások.módosít(Beállítás::gratuláció, be ? 1 : 0);
 }
 
-void autokészt_kapcsol(bool be)
+void autokészt_kapcsol(BeallitasKezelo &beállítások, bool be)
 {
-    beállítások::párbeszéd()->autokész_jelölő()->setChecked(be);
+    beállítások.módosít(Beállítás::autokész, be ? 1 : 0);
 }
 
-void gyakorlást_állít(int tábla, int maximum)
+void gyakorlást_állít(BeallitasKezelo &beállítások, int tábla, int maximum)
 {
-    form_beall *d = beállítások::párbeszéd();
-    d->szorzótábla()->button(tábla == 0 ? 1 : 0)->setChecked(true);
+    beállítások.módosít(Beállítás::gyakorlás, tábla == 0 ? 1 : 0);
     if (tábla != 0)
-        választ(d->tábla_lista(), tábla);
-    választ(d->maximum_lista(), maximum);
+        választ(beállítások, Beállítás::tábla, tábla);
+    választ(beállítások, Beállítás::maximum, maximum);
 }
 
-void válaszszámot_állít(int n)
+void válaszszámot_állít(BeallitasKezelo &beállítások, int n)
 {
-    választ(beállítások::párbeszéd()->válaszszám_lista(), n);
-}
-
-void beállításokat_megerősít()
-{
-    beállítások::párbeszéd()->accept();
-}
-
-void beállításokat_megjelenít()
-{
-    beállítások::megjelenít();
+    választ(beállítások, Beállítás::válaszszám, n);
 }

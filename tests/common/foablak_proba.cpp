@@ -3,14 +3,16 @@
 #include "kepdoboz.h"
 #include "veletlen.h"
 
-FőablakPróba::FőablakPróba()
+FőablakPróba::FőablakPróba(const std::function<void(BeallitasKezelo &)> &előtte)
 {
+    if (előtte)
+        előtte(beállítások);
     form_szorzotabla::Kellékek k;
     k.óra = [this] { return most; };
     k.sípoló = [this] { ++sípolások; };
     k.kilépő = [this] { ++kilépések; };
     k.véletlen = std::make_shared<ÓraVéletlen>();
-    ablak = std::make_unique<form_szorzotabla>(k);
+    ablak = std::make_unique<form_szorzotabla>(beállítások, k);
 }
 
 FőablakPróba::~FőablakPróba() = default;

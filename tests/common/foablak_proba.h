@@ -1,7 +1,9 @@
 // A main window wired to a clock, a beep and an exit that the test controls,
-// with short ways to the gap and the tiles.
+// playing with settings of its own on the test's store, with short ways to
+// the gap and the tiles.
 #pragma once
 
+#include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
 #include "kepdoboz.h"
 
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 struct FőablakPróba
@@ -17,9 +20,11 @@ struct FőablakPróba
     QDateTime most = QDateTime(QDate(2026, 12, 12), QTime(9, 0));
     int sípolások = 0;
     int kilépések = 0;
+    BeallitasKezelo beállítások{BeállításTár()};
     std::unique_ptr<form_szorzotabla> ablak;
 
-    FőablakPróba();
+    // `előtte` sets the settings before the window (and its first task) is made.
+    explicit FőablakPróba(const std::function<void(BeallitasKezelo &)> &előtte = {});
     ~FőablakPróba();
 
     int rés() const;

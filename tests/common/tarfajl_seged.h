@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSettings>
 #include <QString>
 #include <QTest>
 
@@ -28,4 +30,15 @@ inline QByteArray fájlból(const QString &útvonal)
 {
     QFile f(útvonal);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The entries of section "opt" as QSettings reads them, by key.
+inline QMap<QString, QString> tárolt(const QString &útvonal)
+{
+    QSettings s(útvonal, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("opt"));
+    QMap<QString, QString> m;
+    for (const QString &k : s.childKeys())
+        m.insert(k, s.value(k).toString());
+    return m;
 }

@@ -10,7 +10,7 @@
 #include "modalis_valaszolo.h"
 #include "tarfajl_seged.h"
 
-#include "beallitasok.h"
+#include "beallitas_kezelo.h"
 #include "form_beall.h"
 #include "kattinthato_cimke.h"
 #include "twips.h"
@@ -77,13 +77,11 @@ Q_DECLARE_METATYPE(Hiba)
 void tst_hibak::init()
 {
     twips::képernyő_helyett(QSizeF(15360, 11520));
-    beállítások::tárat_használ(std::nullopt);
     QDir(QFileInfo(tárfájl()).absolutePath()).removeRecursively();
 }
 
 void tst_hibak::cleanup()
 {
-    beállítások::tárat_használ(std::nullopt);
     twips::képernyő_helyett(QSizeF());
 }
 
@@ -191,7 +189,6 @@ void tst_hibak::serult_tar()
 
     // The next start: the new choice where it was stored, else what was
     // there before.
-    beállítások::tárat_használ(std::nullopt);
     FőablakPróba újra;
     QCOMPARE(újra.ablak->max_szorzó(), ment ? 20 : indulaskor);
 }

@@ -4,7 +4,7 @@
 // that lets it overflow (a picture box at 7 points, a caption at 6).
 #include "tst_kepernyok.h"
 
-#include "beallitasok.h"
+#include "beallitas_kezelo.h"
 #include "foablak_proba.h"
 #include "form_beall.h"
 #include "frm_sugo.h"
@@ -120,7 +120,6 @@ QSizeF twipben(const QSizeF &px)
 void tst_kepernyok::cleanup()
 {
     twips::képernyő_helyett(QSizeF());
-    beállítások::tárat_használ(std::nullopt);
 }
 
 void tst_kepernyok::foablak_data()
@@ -132,10 +131,7 @@ void tst_kepernyok::foablak()
 {
     QFETCH(QSizeF, képernyő);
     twips::képernyő_helyett(twipben(képernyő));
-    beállítások::tárat_használ(std::nullopt);
-    beállítások::párbeszéd()->gratuláció_jelölő()->setChecked(false);
-
-    FőablakPróba p;
+    FőablakPróba p([](BeallitasKezelo &b) { b.módosít(Beállítás::gratuláció, 0); });
     form_szorzotabla &a = *p.ablak;
     a.show();
     QVERIFY(QTest::qWaitForWindowExposed(&a));
@@ -160,9 +156,9 @@ void tst_kepernyok::foablak()
         return;
 
     // The widest row and the longest statistics line the game makes.
-    beállítások::párbeszéd()->maximum_lista()->setCurrentIndex(17);  // 20: up to "400"
-    beállítások::párbeszéd()->válaszszám_lista()->setCurrentIndex(4);
-    beállítások::párbeszéd()->accept();
+    p.beállítások.módosít(Beállítás::maximum, 17);  // 20: up to "400"
+    p.beállítások.módosít(Beállítás::válaszszám, 4);
+    p.beállítások.megerősít();
     a.ledob(p.rés(), p.csempe(true));
     a.kész();
     a.ledob(p.rés(), p.csempe(false));
@@ -184,8 +180,9 @@ void tst_kepernyok::mellekablakok()
     QFETCH(QSizeF, képernyő);
     twips::képernyő_helyett(twipben(képernyő));
 
-    beállítások::tárat_használ(std::nullopt);
-    form_beall *beállítás = beállítások::párbeszéd();
+    BeallitasKezelo kezelő{BeállításTár()};
+    form_beall párbeszéd(kezelő);
+    form_beall *beállítás = &párbeszéd;
     beállítás->show();
     QVERIFY(QTest::qWaitForWindowExposed(beállítás));
     a_képernyőn(beállítás, twipben(képernyő));

@@ -1,5 +1,5 @@
-// The main window: its layout on a known screen, the menus, the maker line
-// and the rules of dropping tiles and clicking the gap.
+// The main window: its layout on a known screen, the menus, the maker line,
+// and that drops and clicks on its boxes reach the game and show its row.
 #include "beallitas_kapcsolo.h"
 #include "elrendezes.h"
 #include "foablak_proba.h"
@@ -48,9 +48,6 @@ private slots:
 void tst_form_szorzotabla::cleanup()
 {
     twips::képernyő_helyett(QSizeF());
-    // Back to the fresh settings the other cases expect.
-    gyakorlást_állít(0, 10);
-    válaszszámot_állít(6);
 }
 
 void tst_form_szorzotabla::elrendezes()
@@ -118,8 +115,7 @@ void tst_form_szorzotabla::csempesor_data()
 void tst_form_szorzotabla::csempesor()
 {
     QFETCH(int, n);
-    válaszszámot_állít(n);
-    FőablakPróba p;
+    FőablakPróba p([n](BeallitasKezelo &b) { válaszszámot_állít(b, n); });
     form_szorzotabla &a = *p.ablak;
     QCOMPARE(a.csempék_száma(), n);
 
@@ -159,8 +155,7 @@ void tst_form_szorzotabla::betumeret_a_maximum_negyzete()
 {
     QFETCH(int, tábla);
     QFETCH(int, maximum);
-    gyakorlást_állít(tábla, maximum);
-    FőablakPróba p;
+    FőablakPróba p([&](BeallitasKezelo &b) { gyakorlást_állít(b, tábla, maximum); });
     form_szorzotabla &a = *p.ablak;
     QCOMPARE(a.max_szorzó(), maximum);
     if (tábla != 0)
@@ -237,8 +232,9 @@ void tst_form_szorzotabla::menuk()
     QCOMPARE(gyorsbillentyűk, (QList<QKeySequence>{Qt::Key_F2, Qt::Key_F3, {}, {}, Qt::Key_F1, {}}));
 }
 
-// Steps: "d<tile>" drops tile <tile> on the gap, "n<elem>" drops tile 0 on
-// task element <elem>, "c" clicks the gap, "c<elem>" clicks element <elem>.
+// The rules of the row are the game's (tst_jatek); here the window shows
+// them. Steps: "d<tile>" drops tile <tile> on the gap, "n<elem>" drops tile 0
+// on task element <elem>, "c" clicks the gap.
 void tst_form_szorzotabla::ledobas_es_kattintas_data()
 {
     QTest::addColumn<QStringList>("lépések");
@@ -249,16 +245,9 @@ void tst_form_szorzotabla::ledobas_es_kattintas_data()
 
     QTest::newRow("nothing yet") << QStringList{} << -1 << -1 << -1 << false;
     QTest::newRow("drop on the gap places the tile") << QStringList{"d2"} << 2 << 2 << 2 << true;
-    QTest::newRow("drop on the first number is ignored") << QStringList{"n0"} << -1 << -1 << -1 << false;
-    QTest::newRow("drop on the operator is ignored") << QStringList{"n1"} << -1 << -1 << -1 << false;
-    QTest::newRow("drop on the second number is ignored") << QStringList{"n2"} << -1 << -1 << -1 << false;
-    QTest::newRow("drop on the equals sign is ignored") << QStringList{"n3"} << -1 << -1 << -1 << false;
+    QTest::newRow("drop on another element is ignored") << QStringList{"n1"} << -1 << -1 << -1 << false;
     QTest::newRow("second drop returns the first tile") << QStringList{"d2", "d5"} << 5 << 5 << 5 << true;
-    QTest::newRow("the hidden tile cannot be dropped again") << QStringList{"d2", "d2"} << 2 << 2 << 2 << true;
     QTest::newRow("click on the filled gap returns the tile") << QStringList{"d1", "c"} << -1 << -1 << 1 << false;
-    QTest::newRow("click on an empty gap changes nothing") << QStringList{"c"} << -1 << -1 << -1 << false;
-    QTest::newRow("click elsewhere changes nothing") << QStringList{"d3", "c0", "c1", "c2", "c3"} << 3 << 3 << 3 << true;
-    QTest::newRow("drop after a click places again") << QStringList{"d0", "c", "d4"} << 4 << 4 << 4 << true;
 }
 
 void tst_form_szorzotabla::ledobas_es_kattintas()

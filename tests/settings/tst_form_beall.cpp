@@ -1,12 +1,11 @@
-// The settings dialog and the settings in force: design, load and save of
-// every key, fallbacks for missing and foreign values, a broken store, and the
-// modal use from the File menu.
+// The settings dialog: its design, and that its controls show the settings
+// in force and edit them: OK, "Mégsem", Enter, Escape and the title bar. The
+// settings' own rules are tst_beallitasok's.
 #include "tst_form_beall.h"
-#include "jog_visszaallito.h"
 #include "modalis_valaszolo.h"
 #include "tarfajl_seged.h"
 
-#include "beallitasok.h"
+#include "beallitas_kezelo.h"
 #include "form_beall.h"
 #include "twips.h"
 
@@ -22,9 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -33,79 +30,49 @@
 
 namespace {
 
-// One setting as a whole number: the selected option's index, the list
+// One setting as the dialog shows it: the selected option's index, the list
 // index, or the check state.
 struct Kulcs
 {
     QString név;
-    int tartalék;  // what a fresh dialog shows
-    int más;       // a valid value other than that
-    int legnagyobb;
     std::function<int(const form_beall &)> érték;
-    std::function<void(form_beall &, int)> beállít;
-    std::function<int()> olvasó;  // what the game reads
+    std::function<void(form_beall &, int)> beállít;  // as the user would
 };
 
-int első_igaz(const std::function<bool(int)> &f)
+Kulcs opció(const QString &név, QButtonGroup *(form_beall::*csoport)() const)
 {
-    for (int i = 0; i < 3; ++i) {
-        if (f(i))
-            return i;
-    }
-    return -1;
+    return {név, [csoport](const form_beall &d) { return (d.*csoport)()->checkedId(); },
+            [csoport](form_beall &d, int v) { (d.*csoport)()->button(v)->click(); }};
 }
 
-Kulcs opció(const QString &név, int tartalék, int más, int legnagyobb, QButtonGroup *(form_beall::*csoport)() const,
-            bool (*olvas)(int))
+Kulcs lista(const QString &név, QComboBox *(form_beall::*l)() const)
 {
-    return {név, tartalék, más, legnagyobb,
-            [csoport](const form_beall &d) { return (d.*csoport)()->checkedId(); },
-            [csoport](form_beall &d, int v) { (d.*csoport)()->button(v)->click(); },
-            [olvas] { return első_igaz(olvas); }};
+    return {név, [l](const form_beall &d) { return (d.*l)()->currentIndex(); },
+            [l](form_beall &d, int v) { (d.*l)()->setCurrentIndex(v); }};
 }
 
-Kulcs lista(const QString &név, int tartalék, int más, int legnagyobb, QComboBox *(form_beall::*l)() const,
-            int (*olvas)())
+Kulcs jelölő(const QString &név, QCheckBox *(form_beall::*c)() const)
 {
-    return {név, tartalék, más, legnagyobb,
-            [l](const form_beall &d) { return (d.*l)()->currentIndex(); },
-            [l](form_beall &d, int v) { (d.*l)()->setCurrentIndex(v); },
-            olvas};
-}
-
-Kulcs jelölő(const QString &név, int tartalék, QCheckBox *(form_beall::*c)() const, bool (*olvas)())
-{
-    return {név, tartalék, 1 - tartalék, 1,
-            [c](const form_beall &d) { return (d.*c)()->isChecked() ? 1 : 0; },
-            [c](form_beall &d, int v) { (d.*c)()->setChecked(v == 1); },
-            [olvas] { return olvas() ? 1 : 0; }};
+    return {név, [c](const form_beall &d) { return (d.*c)()->isChecked() ? 1 : 0; },
+            [c](form_beall &d, int v) { (d.*c)()->setChecked(v == 1); }};
 }
 
 const QVector<Kulcs> &kulcsok()
 {
     static const QVector<Kulcs> k = {
-        opció(QStringLiteral("tip"), 0, 2, 2, &form_beall::játéktípus, &beállítások::játéktípus),
-        opció(QStringLiteral("optsztabla"), 1, 0, 1, &form_beall::szorzótábla, &beállítások::szorzótábla),
-        opció(QStringLiteral("optmuv"), 0, 1, 2, &form_beall::művelet, &beállítások::művelet),
-        lista(QStringLiteral("kivalsztabla"), 8, 3, 8, &form_beall::tábla_lista, &beállítások::kiválasztott_tábla),
-        lista(QStringLiteral("max"), 7, 17, 17, &form_beall::maximum_lista, &beállítások::maximum),
-        lista(QStringLiteral("valaszszam"), 4, 0, 4, &form_beall::válaszszám_lista, &beállítások::válaszok_száma),
-        jelölő(QStringLiteral("gratula"), 1, &form_beall::gratuláció_jelölő, &beállítások::gratuláció),
-        jelölő(QStringLiteral("autokesz"), 0, &form_beall::autokész_jelölő, &beállítások::automatikus_kész),
+        opció(QStringLiteral("tip"), &form_beall::játéktípus),
+        opció(QStringLiteral("optsztabla"), &form_beall::szorzótábla),
+        opció(QStringLiteral("optmuv"), &form_beall::művelet),
+        lista(QStringLiteral("kivalsztabla"), &form_beall::tábla_lista),
+        lista(QStringLiteral("max"), &form_beall::maximum_lista),
+        lista(QStringLiteral("valaszszam"), &form_beall::válaszszám_lista),
+        jelölő(QStringLiteral("gratula"), &form_beall::gratuláció_jelölő),
+        jelölő(QStringLiteral("autokesz"), &form_beall::autokész_jelölő),
     };
     return k;
 }
 
-const Kulcs &kulcs(const QString &név)
-{
-    for (const Kulcs &k : kulcsok()) {
-        if (k.név == név)
-            return k;
-    }
-    qFatal("unknown key");
-}
-
-QMap<QString, int> állapot(const form_beall &d)
+QMap<QString, int> mutatott(const form_beall &d)
 {
     QMap<QString, int> á;
     for (const Kulcs &k : kulcsok())
@@ -113,34 +80,19 @@ QMap<QString, int> állapot(const form_beall &d)
     return á;
 }
 
-QMap<QString, QString> tárolt(const QString &útvonal)
+QMap<QString, int> érvényes(BeallitasKezelo &b)
 {
-    QSettings s(útvonal, QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("opt"));
-    QMap<QString, QString> m;
-    for (const QString &k : s.childKeys())
-        m.insert(k, s.value(k).toString());
-    return m;
+    QMap<QString, int> á;
+    for (const BeállításSor &sor : beállítás_tábla())
+        á.insert(sor.kulcs, b.érvényes().index(sor.melyik));
+    return á;
 }
-
-enum class Hiba { OlvashatatlanFájl, ÍrásvédettMappa, MappaAFájlHelyén, HibásFormátum };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Hiba)
-
-
 void tst_form_beall::init()
 {
-    beállítások::tárat_használ(std::nullopt);
     QDir(QFileInfo(tárfájl()).absolutePath()).removeRecursively();
-    m_megerositve = 0;
-    beállítások::megerősítéskor([this] { ++m_megerositve; });
-}
-
-void tst_form_beall::cleanupTestCase()
-{
-    beállítások::megerősítéskor(nullptr);
 }
 
 void tst_form_beall::terv_data()
@@ -204,7 +156,8 @@ void tst_form_beall::terv()
     QFETCH(bool, narancs);
     QFETCH(QStringList, tételek);
 
-    form_beall d;
+    BeallitasKezelo b{BeállításTár()};
+    form_beall d(b);
     auto *w = d.findChild<QWidget *>(név);
     QVERIFY(w);
     QCOMPARE(w->metaObject()->className(), osztály);
@@ -238,7 +191,8 @@ void tst_form_beall::terv()
 
 void tst_form_beall::ablak()
 {
-    form_beall d;
+    BeallitasKezelo b{BeállításTár()};
+    form_beall d(b);
     QVERIFY(d.isHidden());
     QVERIFY(!d.parentWidget());
     QCOMPARE(d.windowTitle(), QStringLiteral("Zimzom Szorzótábla - Dialog Caption"));
@@ -265,7 +219,8 @@ void tst_form_beall::ablak()
 
 void tst_form_beall::tabulator_sorrend()
 {
-    form_beall d;
+    BeallitasKezelo b{BeállításTár()};
+    form_beall d(b);
     const QStringList várt = {
         "OKButton", "CancelButton", "Option_jatektip(0)", "Option_jatektip(1)", "Option_jatektip(2)",
         "Option_sztábla(0)", "Option_sztábla(1)", "Combo_sztabla", "Combo_max", "Check_gratula",
@@ -281,338 +236,6 @@ void tst_form_beall::tabulator_sorrend()
     QCOMPARE(sorrend, várt);
 }
 
-void tst_form_beall::elso_inditas_ures_tarral()
-{
-    form_beall *d = beállítások::párbeszéd();
-    QVERIFY(d->isHidden());
-    for (const Kulcs &k : kulcsok())
-        QVERIFY2(k.érték(*d) == k.tartalék, qPrintable(k.név));
-
-    QVERIFY(!d->tábla_címke()->isEnabled());
-    QVERIFY(!d->tábla_lista()->isEnabled());
-    QVERIFY(d->maximum_címke()->isEnabled());
-    QVERIFY(d->maximum_lista()->isEnabled());
-
-    // What the game sees: result missing, random practice, multiplication,
-    // table 9, factors up to 10, six tiles, congratulations, no auto check.
-    QVERIFY(beállítások::játéktípus(0));
-    QVERIFY(!beállítások::szorzótábla(0));
-    QVERIFY(beállítások::szorzótábla(1));
-    QVERIFY(beállítások::művelet(0));
-    QCOMPARE(beállítások::kiválasztott_tábla(), 9);
-    QCOMPARE(beállítások::maximum(), 10);
-    QCOMPARE(beállítások::válaszok_száma(), 6);
-    QVERIFY(beállítások::gratuláció());
-    QVERIFY(!beállítások::automatikus_kész());
-
-    // Reading writes nothing.
-    QVERIFY(!QFile::exists(tárfájl()));
-}
-
-void tst_form_beall::engedelyezes()
-{
-    form_beall *d = beállítások::párbeszéd();
-    d->maximum_lista()->setCurrentIndex(17);
-    d->szorzótábla()->button(0)->click();
-    QVERIFY(d->tábla_címke()->isEnabled());
-    QVERIFY(d->tábla_lista()->isEnabled());
-    QVERIFY(!d->maximum_címke()->isEnabled());
-    QVERIFY(!d->maximum_lista()->isEnabled());
-
-    d->ok_gomb()->click();
-    QCOMPARE(tárolt(tárfájl()).value("optsztabla"), QStringLiteral("0"));
-    // A disabled list keeps its selection and is saved all the same.
-    QCOMPARE(tárolt(tárfájl()).value("max"), QStringLiteral("17"));
-
-    delete d;
-    d = beállítások::párbeszéd();
-    QVERIFY(d->tábla_lista()->isEnabled());
-    QVERIFY(!d->maximum_lista()->isEnabled());
-    QVERIFY(!d->maximum_címke()->isEnabled());
-    QCOMPARE(beállítások::maximum(), 20);
-
-    d->szorzótábla()->button(1)->click();
-    QVERIFY(!d->tábla_címke()->isEnabled());
-    QVERIFY(!d->tábla_lista()->isEnabled());
-    QVERIFY(d->maximum_címke()->isEnabled());
-    QVERIFY(d->maximum_lista()->isEnabled());
-}
-
-void tst_form_beall::mentes_es_visszatoltes_data()
-{
-    QTest::addColumn<QString>("kulcs");
-    QTest::addColumn<int>("előző");
-    QTest::addColumn<int>("új");
-    QTest::addColumn<QString>("tárolt");
-    QTest::addColumn<int>("olvasott");  // what the game reads after a restart
-
-    QTest::newRow("tip: Vegyes") << "tip" << 0 << 2 << "2" << 2;
-    QTest::newRow("tip: Tag hiányzik") << "tip" << 2 << 1 << "1" << 1;
-    QTest::newRow("tip: Az eredmény hiányzik") << "tip" << 2 << 0 << "0" << 0;
-    QTest::newRow("optsztabla: egy tábla") << "optsztabla" << 1 << 0 << "0" << 0;
-    QTest::newRow("optsztabla: véletlen") << "optsztabla" << 0 << 1 << "1" << 1;
-    QTest::newRow("optmuv: Osztás") << "optmuv" << 0 << 1 << "1" << 1;
-    QTest::newRow("optmuv: Mindkét művelet") << "optmuv" << 0 << 2 << "2" << 2;
-    QTest::newRow("optmuv: Szorzás") << "optmuv" << 2 << 0 << "0" << 0;
-    QTest::newRow("kivalsztabla: 1") << "kivalsztabla" << 8 << 0 << "0" << 1;
-    QTest::newRow("kivalsztabla: 5") << "kivalsztabla" << 8 << 4 << "4" << 5;
-    QTest::newRow("kivalsztabla: 9") << "kivalsztabla" << 0 << 8 << "8" << 9;
-    QTest::newRow("max: 20") << "max" << 7 << 17 << "17" << 20;
-    QTest::newRow("max: 3") << "max" << 7 << 0 << "0" << 3;
-    QTest::newRow("max: 10") << "max" << 0 << 7 << "7" << 10;
-    QTest::newRow("valaszszam: 2") << "valaszszam" << 4 << 0 << "0" << 2;
-    QTest::newRow("valaszszam: 6") << "valaszszam" << 0 << 4 << "4" << 6;
-    QTest::newRow("gratula: ki") << "gratula" << 1 << 0 << "0" << 0;
-    QTest::newRow("gratula: be") << "gratula" << 0 << 1 << "1" << 1;
-    QTest::newRow("autokesz: be") << "autokesz" << 0 << 1 << "1" << 1;
-    QTest::newRow("autokesz: ki") << "autokesz" << 1 << 0 << "0" << 0;
-}
-
-// Each value goes through OK, a restart of the dialog and its load. The
-// earlier value is saved first, so a load that did nothing would show.
-void tst_form_beall::mentes_es_visszatoltes()
-{
-    QFETCH(QString, kulcs);
-    QFETCH(int, előző);
-    QFETCH(int, új);
-    QFETCH(QString, tárolt);
-    QFETCH(int, olvasott);
-    const Kulcs &k = ::kulcs(kulcs);
-
-    form_beall *d = beállítások::párbeszéd();
-    k.beállít(*d, előző);
-    d->ok_gomb()->click();
-    k.beállít(*d, új);
-    d->ok_gomb()->click();
-    QCOMPARE(m_megerositve, 2);
-
-    const QMap<QString, QString> fájlban = ::tárolt(tárfájl());
-    QCOMPARE(fájlban.value(kulcs), tárolt);
-    QCOMPARE(fájlban.keys(), (QStringList{"autokesz", "gratula", "kivalsztabla", "max", "optmuv",
-                                          "optsztabla", "tip", "valaszszam"}));
-
-    delete d;
-    QCOMPARE(k.olvasó(), olvasott);  // the first read makes and loads a new dialog
-    d = beállítások::párbeszéd();
-    QCOMPARE(k.érték(*d), új);
-    // The other keys come back as they were saved: the fresh values.
-    for (const Kulcs &más : kulcsok()) {
-        if (más.név != kulcs)
-            QVERIFY2(más.érték(*d) == más.tartalék, qPrintable(más.név));
-    }
-}
-
-void tst_form_beall::megsem_ures_tarnal()
-{
-    form_beall *d = beállítások::párbeszéd();
-    QMap<QString, int> átállítva;
-    for (const Kulcs &k : kulcsok()) {
-        k.beállít(*d, k.más);
-        átállítva.insert(k.név, k.más);
-    }
-
-    d->mégsem_gomb()->click();
-
-    // The option groups fall back to 0, 1, 0; lists and check boxes fall back
-    // to what they show, so the user's changes stay there.
-    QMap<QString, int> várt = átállítva;
-    várt["tip"] = 0;
-    várt["optsztabla"] = 1;
-    várt["optmuv"] = 0;
-    QCOMPARE(állapot(*d), várt);
-    QVERIFY(!d->tábla_lista()->isEnabled());
-    QVERIFY(d->maximum_lista()->isEnabled());
-    QCOMPARE(m_megerositve, 0);
-    QVERIFY(!QFile::exists(tárfájl()));
-}
-
-void tst_form_beall::masik_programnev_alatt()
-{
-    const QString saját = tárfájl();
-    QCOMPARE(QFileInfo(saját).fileName(), QStringLiteral("tst_form_beall.ini"));
-    QCOMPARE(QFileInfo(saját).dir().dirName(), QStringLiteral("Zimzom"));
-    BeállításTár().ment({{QStringLiteral("max"), QStringLiteral("17")}, {QStringLiteral("tip"), QStringLiteral("2")}});
-    const QByteArray saját_tartalom = fájlból(saját);
-
-    auto név = std::make_shared<QString>(QStringLiteral("szorzo"));
-    beállítások::tárat_használ(BeállításTár([név] { return *név; }));
-    const QString másik = QFileInfo(saját).dir().filePath(QStringLiteral("szorzo.ini"));
-
-    // Nothing stored under this name: the fresh values, not ours.
-    QCOMPARE(beállítások::maximum(), 10);
-    QVERIFY(beállítások::játéktípus(0));
-
-    form_beall *d = beállítások::párbeszéd();
-    d->maximum_lista()->setCurrentIndex(2);
-    d->ok_gomb()->click();
-    QCOMPARE(tárolt(másik).value("max"), QStringLiteral("2"));
-    QCOMPARE(tárolt(másik).size(), 8);
-    QCOMPARE(fájlból(saját), saját_tartalom);
-
-    // Renamed while running: the next access goes under the new name.
-    *név = QStringLiteral("szorzo2");
-    d->ok_gomb()->click();
-    QCOMPARE(tárolt(QFileInfo(saját).dir().filePath(QStringLiteral("szorzo2.ini"))).size(), 8);
-
-    // And under our own name again, our own entries.
-    beállítások::tárat_használ(std::nullopt);
-    QCOMPARE(beállítások::maximum(), 20);
-    QVERIFY(beállítások::játéktípus(2));
-}
-
-void tst_form_beall::hibas_ertek_data()
-{
-    QTest::addColumn<QString>("kulcs");
-    QTest::addColumn<QByteArray>("nyers");  // as it stands in the file after "key="
-    QTest::addColumn<bool>("érvényes");
-
-    for (const Kulcs &k : kulcsok()) {
-        const QByteArray v = QByteArray::number(k.más);
-        const auto sor = [&](const char *eset, const QByteArray &nyers, bool érvényes = false) {
-            QTest::addRow("%s: %s", qPrintable(k.név), eset) << k.név << nyers << érvényes;
-        };
-        sor("érvényes", v, true);
-        sor("üres", "");
-        sor("betűk", "abc");
-        sor("negatív", "-" + v);
-        sor("előjeles", "+" + v);
-        sor("szóköz előtte", "\" " + v + "\"");
-        sor("szóköz utána", "\"" + v + " \"");
-        sor("vezető nulla", "0" + v);
-        sor("tizedes", v + ".0");
-        sor("kitevős", "1e2");
-        sor("tizenhatos", "0x" + v);
-        sor("tartomány fölött", QByteArray::number(k.legnagyobb + 1));
-        sor("99", "99");
-        sor("16 bites előjelesbe nem fér", "40000");
-        sor("16 bitbe nem fér", QByteArray::number(65536 + k.más));
-        sor("nagyon hosszú", QByteArray(5000, '1'));
-        sor("lista", v + "," + v);
-        sor("érvénytelen változó", "@Invalid()");
-    }
-}
-
-// A stored text that this program could not have written counts as absent.
-void tst_form_beall::hibas_ertek()
-{
-    QFETCH(QString, kulcs);
-    QFETCH(QByteArray, nyers);
-    QFETCH(bool, érvényes);
-    const Kulcs &k = ::kulcs(kulcs);
-
-    fájlba(tárfájl(), "[opt]\n" + kulcs.toLatin1() + "=" + nyers + "\n");
-    QCOMPARE(k.érték(*beállítások::párbeszéd()), érvényes ? k.más : k.tartalék);
-}
-
-void tst_form_beall::hibas_tar_data()
-{
-    QTest::addColumn<Hiba>("hiba");
-    QTest::addColumn<bool>("olvasható");
-
-    QTest::newRow("olvashatatlan fájl") << Hiba::OlvashatatlanFájl << false;
-    QTest::newRow("írásvédett mappa") << Hiba::ÍrásvédettMappa << true;
-    QTest::newRow("mappa a fájl helyén") << Hiba::MappaAFájlHelyén << false;
-    QTest::newRow("hibás formátum") << Hiba::HibásFormátum << false;
-}
-
-// A store that cannot be read or written: the program goes on, the controls
-// keep what they hold, and what was stored stays stored.
-void tst_form_beall::hibas_tar()
-{
-    QFETCH(Hiba, hiba);
-    QFETCH(bool, olvasható);
-
-    QTemporaryDir ideiglenes;
-    QVERIFY(ideiglenes.isValid());
-    const QString mappa = ideiglenes.filePath(QStringLiteral("Zimzom"));
-    const QString fájl = mappa + QStringLiteral("/szorzótábla.ini");
-    const BeállításTár tár = BeállításTár::fájlban(fájl);
-    int megerősítve = 0;
-
-    {
-        form_beall első(tár);
-        első.maximum_lista()->setCurrentIndex(17);
-        első.játéktípus()->button(2)->click();
-        első.ok_gomb()->click();
-    }
-    fájlba(fájl, fájlból(fájl) + "\n[egyeb]\nablak=12\n");
-    form_beall d(tár, [&] { ++megerősítve; });
-    QCOMPARE(d.maximum_lista()->currentIndex(), 17);
-    const QMap<QString, int> tárolt_állapot = állapot(d);
-
-    QByteArray előtte = fájlból(fájl);
-    JogVisszaállító visszaállító;
-    switch (hiba) {
-    case Hiba::OlvashatatlanFájl: {
-        visszaállító = {fájl, QFile::permissions(fájl)};
-        QVERIFY(QFile::setPermissions(fájl, QFileDevice::WriteOwner));
-        QFile próba(fájl);
-        if (próba.open(QIODevice::ReadOnly))
-            QSKIP("file permissions do not bind this user (root)");
-        break;
-    }
-    case Hiba::ÍrásvédettMappa: {
-        if (!visszaállító.írásvédetté_tesz(mappa))
-            QSKIP("folder permissions do not bind this user (root)");
-        break;
-    }
-    case Hiba::MappaAFájlHelyén:
-        QVERIFY(QFile::remove(fájl));
-        QVERIFY(QDir().mkpath(fájl));
-        előtte.clear();
-        break;
-    case Hiba::HibásFormátum:
-        előtte = "[opt]\nmax=0\ntip=0\n[egyeb\nablak=12\n";
-        fájlba(fájl, előtte);
-        break;
-    }
-
-    // "Mégsem": reloads when it can, otherwise keeps the user's edits.
-    d.maximum_lista()->setCurrentIndex(3);
-    d.autokész_jelölő()->setChecked(true);
-    const QMap<QString, int> szerkesztett = állapot(d);
-    d.mégsem_gomb()->click();
-    QCOMPARE(állapot(d), olvasható ? tárolt_állapot : szerkesztett);
-
-    // OK: nothing is written, the game is still told, the controls stay.
-    d.maximum_lista()->setCurrentIndex(5);
-    const QMap<QString, int> ok_előtt = állapot(d);
-    d.ok_gomb()->click();
-    QCOMPARE(megerősítve, 1);
-    QVERIFY(d.isHidden());
-    QCOMPARE(állapot(d), ok_előtt);
-    QVERIFY(!d.beállítás_ment());
-
-    // A dialog made now: the stored values, or the fresh ones with every
-    // option group holding a selection.
-    {
-        form_beall új(tár);
-        QMap<QString, int> várt;
-        for (const Kulcs &k : kulcsok())
-            várt.insert(k.név, k.tartalék);
-        QCOMPARE(állapot(új), olvasható ? tárolt_állapot : várt);
-    }
-
-    visszaállító = {};
-    if (hiba == Hiba::OlvashatatlanFájl)
-        QFile::setPermissions(fájl, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (hiba == Hiba::ÍrásvédettMappa)
-        QFile::setPermissions(mappa, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(fájlból(fájl), előtte);
-    if (hiba != Hiba::MappaAFájlHelyén) {
-        QVERIFY(előtte.contains("ablak=12"));
-        QVERIFY(előtte.contains("max="));
-    }
-
-    // Once the store is sound again, what was stored before comes back: the
-    // failed saves were not kept anywhere to turn up later.
-    if (hiba == Hiba::OlvashatatlanFájl || hiba == Hiba::ÍrásvédettMappa) {
-        form_beall utána(tár);
-        QCOMPARE(állapot(utána), tárolt_állapot);
-        QCOMPARE(fájlból(fájl), előtte);
-    }
-}
-
 void tst_form_beall::billentyuk_data()
 {
     QTest::addColumn<int>("billentyű");
@@ -626,8 +249,8 @@ void tst_form_beall::billentyuk_data()
     QTest::newRow("Escape az OK gombon") << int(Qt::Key_Escape) << "OKButton" << false;
 }
 
-// From the File menu: shown modally with the settings in force; Enter
-// confirms and Escape cancels, wherever the focus is.
+// Shown modally with the settings in force; Enter confirms and Escape
+// cancels, wherever the focus is.
 void tst_form_beall::billentyuk()
 {
     QFETCH(int, billentyű);
@@ -635,66 +258,133 @@ void tst_form_beall::billentyuk()
     QFETCH(bool, megerősít);
 
     BeállításTár().ment({{QStringLiteral("max"), QStringLiteral("17")}});
-    QPointer<form_beall> d = beállítások::párbeszéd();
+    BeallitasKezelo b{BeállításTár()};
+    QSignalSpy megerősítve(&b, &BeallitasKezelo::megerositve);
+    form_beall d(b);
 
     int látott_max = -1;
     ModálisVálaszoló kezelő([&](QWidget *m) {
-        QCOMPARE(m, d.data());
-        látott_max = d->maximum_lista()->currentIndex();
-        d->maximum_lista()->setCurrentIndex(0);
-        auto *cél = d->findChild<QWidget *>(fókusz);
+        QCOMPARE(m, &d);
+        látott_max = d.maximum_lista()->currentIndex();
+        d.maximum_lista()->setCurrentIndex(0);
+        auto *cél = d.findChild<QWidget *>(fókusz);
         cél->setFocus();
         QTest::keyClick(cél, Qt::Key(billentyű));
     }, true);
-    beállítások::megjelenít();
+    d.exec();
 
     QVERIFY(!kezelő.beragadt());
-    QCOMPARE(kezelő.utolsó(), static_cast<QWidget *>(d.data()));
+    QCOMPARE(kezelő.utolsó(), static_cast<QWidget *>(&d));
     QCOMPARE(látott_max, 17);
-    QVERIFY(d);
-    QVERIFY(d->isHidden());
-    QCOMPARE(m_megerositve, megerősít ? 1 : 0);
+    QVERIFY(d.isHidden());
+    QCOMPARE(megerősítve.size(), megerősít ? 1 : 0);
     QCOMPARE(tárolt(tárfájl()).value("max"), megerősít ? QStringLiteral("0") : QStringLiteral("17"));
     QCOMPARE(tárolt(tárfájl()).size(), megerősít ? 8 : 1);
-    QCOMPARE(beállítások::maximum(), megerősít ? 3 : 20);
-    QCOMPARE(beállítások::párbeszéd(), d.data());
+    QCOMPARE(b.érvényes().maximum(), megerősít ? 3 : 20);
+    QCOMPARE(d.maximum_lista()->currentIndex(), megerősít ? 0 : 17);
 }
 
-void tst_form_beall::ok_valtoztatas_nelkul()
+void tst_form_beall::elso_inditas_ures_tarral()
 {
-    ModálisVálaszoló kezelő([](QWidget *m) {
-        QTest::mouseClick(static_cast<form_beall *>(m)->ok_gomb(), Qt::LeftButton);
-    }, true);
-    beállítások::megjelenít();
-
-    QVERIFY(!kezelő.beragadt());
-    QCOMPARE(m_megerositve, 1);
-    QMap<QString, QString> várt;
-    for (const Kulcs &k : kulcsok())
-        várt.insert(k.név, QString::number(k.tartalék));
-    QCOMPARE(tárolt(tárfájl()), várt);
+    BeallitasKezelo b{BeállításTár()};
+    form_beall d(b);
+    QVERIFY(d.isHidden());
+    const QMap<QString, int> friss{{"tip", 0}, {"optsztabla", 1}, {"optmuv", 0}, {"kivalsztabla", 8},
+                                   {"max", 7}, {"valaszszam", 4}, {"gratula", 1}, {"autokesz", 0}};
+    QCOMPARE(mutatott(d), friss);
+    QVERIFY(!d.tábla_címke()->isEnabled());
+    QVERIFY(!d.tábla_lista()->isEnabled());
+    QVERIFY(d.maximum_címke()->isEnabled());
+    QVERIFY(d.maximum_lista()->isEnabled());
+    QVERIFY(!QFile::exists(tárfájl()));
 }
 
-// The title bar's close button throws the dialog away without saving and
-// without a new task; the next read makes it again from the store.
+void tst_form_beall::engedelyezes()
+{
+    BeallitasKezelo b{BeállításTár()};
+    auto d = std::make_unique<form_beall>(b);
+    d->maximum_lista()->setCurrentIndex(17);
+    d->szorzótábla()->button(0)->click();
+    QVERIFY(d->tábla_címke()->isEnabled());
+    QVERIFY(d->tábla_lista()->isEnabled());
+    QVERIFY(!d->maximum_címke()->isEnabled());
+    QVERIFY(!d->maximum_lista()->isEnabled());
+
+    d->ok_gomb()->click();
+    QCOMPARE(tárolt(tárfájl()).value("optsztabla"), QStringLiteral("0"));
+    // A disabled list keeps its selection and is saved all the same.
+    QCOMPARE(tárolt(tárfájl()).value("max"), QStringLiteral("17"));
+
+    // The next start shows the same enabling.
+    BeallitasKezelo újra{BeállításTár()};
+    d = std::make_unique<form_beall>(újra);
+    QVERIFY(d->tábla_lista()->isEnabled());
+    QVERIFY(!d->maximum_lista()->isEnabled());
+    QVERIFY(!d->maximum_címke()->isEnabled());
+
+    d->szorzótábla()->button(1)->click();
+    QVERIFY(!d->tábla_címke()->isEnabled());
+    QVERIFY(!d->tábla_lista()->isEnabled());
+    QVERIFY(d->maximum_címke()->isEnabled());
+    QVERIFY(d->maximum_lista()->isEnabled());
+}
+
+// Every control edits the settings in force at once, and whatever changes
+// them ("Mégsem" here) shows in the controls.
+void tst_form_beall::tukrozes()
+{
+    BeállításTár().ment({{QStringLiteral("max"), QStringLiteral("9")}, {QStringLiteral("tip"), QStringLiteral("1")}});
+    BeallitasKezelo b{BeállításTár()};
+    form_beall d(b);
+    QCOMPARE(mutatott(d), érvényes(b));
+    QCOMPARE(d.maximum_lista()->currentText(), QStringLiteral("12"));
+
+    const QMap<QString, int> más{{"tip", 2}, {"optsztabla", 0}, {"optmuv", 1}, {"kivalsztabla", 3},
+                                 {"max", 17}, {"valaszszam", 0}, {"gratula", 0}, {"autokesz", 1}};
+    for (const Kulcs &k : kulcsok()) {
+        k.beállít(d, más.value(k.név));
+        QCOMPARE(érvényes(b).value(k.név), más.value(k.név));
+    }
+    QCOMPARE(mutatott(d), más);
+
+    d.mégsem_gomb()->click();
+    QVERIFY(d.isHidden());
+    QCOMPARE(mutatott(d), érvényes(b));
+    QCOMPARE(d.maximum_lista()->currentIndex(), 9);
+    QCOMPARE(d.játéktípus()->checkedId(), 1);
+    QCOMPARE(d.válaszszám_lista()->currentIndex(), 0);  // nothing stored: stays as edited
+    QVERIFY(!d.tábla_lista()->isEnabled());
+}
+
+// The title bar's close button throws the dialog and its edits away, without
+// saving and without a new task; the next read loads from the store.
 void tst_form_beall::cimsor_bezaras()
 {
     BeállításTár().ment({{QStringLiteral("max"), QStringLiteral("17")}});
-    QPointer<form_beall> d = beállítások::párbeszéd();
     const QByteArray előtte = fájlból(tárfájl());
+    BeallitasKezelo b{BeállításTár()};
+    QSignalSpy megerősítve(&b, &BeallitasKezelo::megerositve);
+    QPointer<form_beall> d = new form_beall(b);
 
     ModálisVálaszoló kezelő([&](QWidget *m) {
         d->maximum_lista()->setCurrentIndex(0);
+        d->autokész_jelölő()->setChecked(true);
         m->close();
     }, true);
-    beállítások::megjelenít();
+    d->exec();
 
     QVERIFY(!kezelő.beragadt());
-    QVERIFY(!d);
-    QCOMPARE(m_megerositve, 0);
+    QVERIFY(d && d->megszűnik());
+    QTRY_VERIFY(!d);
+    QCOMPARE(megerősítve.size(), 0);
     QCOMPARE(fájlból(tárfájl()), előtte);
-    QCOMPARE(beállítások::maximum(), 20);
-    QVERIFY(beállítások::párbeszéd());
+    QCOMPARE(b.érvényes().maximum(), 20);
+    QVERIFY(!b.érvényes().automatikus_kész());
+
+    // A new dialog shows them.
+    form_beall új(b);
+    QCOMPARE(új.maximum_lista()->currentIndex(), 17);
+    QVERIFY(!új.autokész_jelölő()->isChecked());
 }
 
 QTEST_MAIN(tst_form_beall)

@@ -10,7 +10,6 @@ class tst_form_beall : public QObject
 
 private slots:
     void init();
-    void cleanupTestCase();
 
     void terv_data();
     void terv();
@@ -19,20 +18,8 @@ private slots:
 
     void elso_inditas_ures_tarral();
     void engedelyezes();
-    void mentes_es_visszatoltes_data();
-    void mentes_es_visszatoltes();
-    void megsem_ures_tarnal();
-    void masik_programnev_alatt();
-    void hibas_ertek_data();
-    void hibas_ertek();
-    void hibas_tar_data();
-    void hibas_tar();
-
+    void tukrozes();
     void billentyuk_data();
     void billentyuk();
-    void ok_valtoztatas_nelkul();
     void cimsor_bezaras();
-
-private:
-    int m_megerositve = 0;
 };

@@ -1,25 +1,29 @@
 // The task generator driven by scripted draws: every branch of operation,
 // factors and hidden element.
+#include "beallitasok.h"
 #include "feladat.h"
 #include "szkript_veletlen.h"
 
 #include <QTest>
 
-using B = FeladatBeállítás;
+using B = Beállítások;
 Q_DECLARE_METATYPE(B)
 
 namespace {
-B beállítás(bool egy_tábla, int tábla, int maximum, B::Művelet m, B::Hiány h)
+using M = B::Művelet;
+using H = B::Játéktípus;
+
+B beállítás(bool egy_tábla, int tábla, int maximum, M m, H h)
 {
     B b;
-    b.egy_tábla = egy_tábla;
-    b.tábla = tábla;
-    b.maximum = maximum;
-    b.művelet = m;
-    b.hiány = h;
+    b.index_beállít(Beállítás::gyakorlás, egy_tábla ? 0 : 1);
+    b.index_beállít(Beállítás::tábla, tábla - 1);
+    b.index_beállít(Beállítás::maximum, maximum - 3);
+    b.index_beállít(Beállítás::művelet, int(m));
+    b.index_beállít(Beállítás::játéktípus, int(h));
     return b;
 }
-const B alap = beállítás(false, 9, 10, B::Művelet::Szorzás, B::Hiány::Eredmény);
+const B alap = beállítás(false, 9, 10, M::szorzás, H::eredmény);
 }  // namespace
 
 class tst_feladat : public QObject
@@ -41,38 +45,36 @@ void tst_feladat::szkriptelt_data()
     QTest::addColumn<int>("hiányzó");
     QTest::addColumn<QString>("válasz");
 
-    using M = B::Művelet;
-    using H = B::Hiány;
     QTest::newRow("defaults: 7·8= with the result missing")
         << alap << QVector<float>{0.65f, 0.75f} << "7·8=56" << 4 << "56";
     QTest::newRow("largest draw gives the maximum")
         << alap << QVector<float>{0.9999999f, 0.0f} << "10·1=10" << 4 << "10";
     QTest::newRow("division with the result missing: 56:8= answers 7")
-        << beállítás(false, 9, 10, M::Osztás, H::Eredmény) << QVector<float>{0.65f, 0.75f} << "56:8=7" << 4 << "7";
+        << beállítás(false, 9, 10, M::osztás, H::eredmény) << QVector<float>{0.65f, 0.75f} << "56:8=7" << 4 << "7";
     QTest::newRow("both operations: 0.5 gives multiplication")
-        << beállítás(false, 9, 10, M::Mindkettő, H::Eredmény) << QVector<float>{0.5f, 0.2f, 0.3f} << "3·4=12" << 4 << "12";
+        << beállítás(false, 9, 10, M::mindkettő, H::eredmény) << QVector<float>{0.5f, 0.2f, 0.3f} << "3·4=12" << 4 << "12";
     QTest::newRow("both operations: 0.49 gives division")
-        << beállítás(false, 9, 10, M::Mindkettő, H::Eredmény) << QVector<float>{0.49f, 0.2f, 0.3f} << "12:4=3" << 4 << "3";
+        << beállítás(false, 9, 10, M::mindkettő, H::eredmény) << QVector<float>{0.49f, 0.2f, 0.3f} << "12:4=3" << 4 << "3";
     QTest::newRow("operand missing, random: redraws past the operator")
-        << beállítás(false, 9, 10, M::Szorzás, H::Tag) << QVector<float>{0.2f, 0.3f, 0.4f, 0.7f} << "3·4=12" << 2 << "4";
+        << beállítás(false, 9, 10, M::szorzás, H::tag) << QVector<float>{0.2f, 0.3f, 0.4f, 0.7f} << "3·4=12" << 2 << "4";
     QTest::newRow("operand missing, random: first factor")
-        << beállítás(false, 9, 10, M::Szorzás, H::Tag) << QVector<float>{0.2f, 0.3f, 0.1f} << "3·4=12" << 0 << "3";
+        << beállítás(false, 9, 10, M::szorzás, H::tag) << QVector<float>{0.2f, 0.3f, 0.1f} << "3·4=12" << 0 << "3";
     QTest::newRow("operand missing, one table: always element 0, no draw")
-        << beállítás(true, 7, 10, M::Szorzás, H::Tag) << QVector<float>{0.0f} << "1·7=7" << 0 << "1";
+        << beállítás(true, 7, 10, M::szorzás, H::tag) << QVector<float>{0.0f} << "1·7=7" << 0 << "1";
     QTest::newRow("operand missing, one table, division: the dividend")
-        << beállítás(true, 7, 10, M::Osztás, H::Tag) << QVector<float>{0.3f} << "28:7=4" << 0 << "28";
+        << beállítás(true, 7, 10, M::osztás, H::tag) << QVector<float>{0.3f} << "28:7=4" << 0 << "28";
     QTest::newRow("mixed, one table: 0.5 hides the result")
-        << beállítás(true, 6, 10, M::Szorzás, H::Vegyes) << QVector<float>{0.1f, 0.5f} << "2·6=12" << 4 << "12";
+        << beállítás(true, 6, 10, M::szorzás, H::vegyes) << QVector<float>{0.1f, 0.5f} << "2·6=12" << 4 << "12";
     QTest::newRow("mixed, one table: 0.49 hides element 0")
-        << beállítás(true, 6, 10, M::Szorzás, H::Vegyes) << QVector<float>{0.1f, 0.49f} << "2·6=12" << 0 << "2";
+        << beállítás(true, 6, 10, M::szorzás, H::vegyes) << QVector<float>{0.1f, 0.49f} << "2·6=12" << 0 << "2";
     QTest::newRow("mixed, random: redraws past both signs")
-        << beállítás(false, 9, 10, M::Szorzás, H::Vegyes) << QVector<float>{0.2f, 0.3f, 0.2f, 0.6f, 0.9f} << "3·4=12" << 4 << "12";
+        << beállítás(false, 9, 10, M::szorzás, H::vegyes) << QVector<float>{0.2f, 0.3f, 0.2f, 0.6f, 0.9f} << "3·4=12" << 4 << "12";
     QTest::newRow("mixed, random: the second factor")
-        << beállítás(false, 9, 10, M::Szorzás, H::Vegyes) << QVector<float>{0.2f, 0.3f, 0.5f} << "3·4=12" << 2 << "4";
+        << beállítás(false, 9, 10, M::szorzás, H::vegyes) << QVector<float>{0.2f, 0.3f, 0.5f} << "3·4=12" << 2 << "4";
     QTest::newRow("one table ignores a maximum of 3 for the factors")
-        << beállítás(true, 7, 3, M::Szorzás, H::Eredmény) << QVector<float>{0.95f} << "10·7=70" << 4 << "70";
+        << beállítás(true, 7, 3, M::szorzás, H::eredmény) << QVector<float>{0.95f} << "10·7=70" << 4 << "70";
     QTest::newRow("maximum 20: 20·20=400")
-        << beállítás(false, 9, 20, M::Szorzás, H::Eredmény) << QVector<float>{0.99f, 0.999f} << "20·20=400" << 4 << "400";
+        << beállítás(false, 9, 20, M::szorzás, H::eredmény) << QVector<float>{0.99f, 0.999f} << "20·20=400" << 4 << "400";
 }
 
 void tst_feladat::szkriptelt()
@@ -95,16 +97,16 @@ void tst_feladat::szkriptelt()
 void tst_feladat::egy_tablanal_a_tabla_sosem_hianyzik()
 {
     ÓraVéletlen véletlen;
-    for (const auto hiány : {B::Hiány::Tag, B::Hiány::Vegyes}) {
+    for (const auto hiány : {H::tag, H::vegyes}) {
         QSet<int> látott;
         for (int i = 0; i < 2000; ++i) {
-            const Feladvány f = feladatot_készít(beállítás(true, 4, 3, B::Művelet::Mindkettő, hiány), véletlen);
+            const Feladvány f = feladatot_készít(beállítás(true, 4, 3, M::mindkettő, hiány), véletlen);
             QVERIFY(f.hiányzó != 2);
             QCOMPARE(f.szorzó, qint16(4));
             QVERIFY(f.szorzandó >= 1 && f.szorzandó <= 10);
             látott.insert(f.hiányzó);
         }
-        const QSet<int> várt = hiány == B::Hiány::Tag ? QSet<int>{0} : QSet<int>{0, 4};
+        const QSet<int> várt = hiány == H::tag ? QSet<int>{0} : QSet<int>{0, 4};
         QCOMPARE(látott, várt);
     }
 }
@@ -113,7 +115,7 @@ void tst_feladat::osztas_mindig_maradek_nelkul()
 {
     ÓraVéletlen véletlen;
     for (int i = 0; i < 2000; ++i) {
-        const Feladvány f = feladatot_készít(beállítás(false, 9, 20, B::Művelet::Osztás, B::Hiány::Vegyes), véletlen);
+        const Feladvány f = feladatot_készít(beállítás(false, 9, 20, M::osztás, H::vegyes), véletlen);
         QCOMPARE(f.elem(0).toInt() / f.elem(2).toInt(), f.elem(4).toInt());
         QCOMPARE(f.elem(0).toInt() % f.elem(2).toInt(), 0);
         QVERIFY(f.szorzandó >= 1 && f.szorzandó <= 20 && f.szorzó >= 1 && f.szorzó <= 20);

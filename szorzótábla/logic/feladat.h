@@ -5,20 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class Beállítások;
 class VéletlenForrás;
-
-// The settings the generator reads at the start of every task.
-struct FeladatBeállítás
-{
-    enum class Művelet { Szorzás, Osztás, Mindkettő };
-    enum class Hiány { Eredmény, Tag, Vegyes };
-
-    bool egy_tábla = false;  // one chosen table instead of random practice
-    int tábla = 9;           // the chosen table, 1..9
-    int maximum = 10;        // the largest factor in random practice
-    Művelet művelet = Művelet::Szorzás;
-    Hiány hiány = Hiány::Eredmény;
-};
 
 struct Feladvány
 {
@@ -38,4 +26,6 @@ inline const QString szorzásjel = QStringLiteral("\u00B7");
 
 // Draws a new task. The draws come in a fixed order (operation, factors,
 // hidden element) so a scripted source can steer every case.
-Feladvány feladatot_készít(const FeladatBeállítás &beállítás, VéletlenForrás &véletlen);
+// Reads the practice mode, the table, the maximum, the operation and the
+// game type.
+Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForrás &véletlen);

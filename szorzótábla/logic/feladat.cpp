@@ -1,5 +1,6 @@
 #include "feladat.h"
 
+#include "beallitasok.h"
 #include "veletlen.h"
 
 #include <cmath>
@@ -30,12 +31,12 @@ qint16 tényező(VéletlenForrás &véletlen, int n)
     return qint16(std::floor(double(véletlen.húz()) * n + 1));
 }
 
-quint8 hiányzó_elem(FeladatBeállítás::Hiány hiány, bool egy_tábla, VéletlenForrás &véletlen)
+quint8 hiányzó_elem(Beállítások::Játéktípus típus, bool egy_tábla, VéletlenForrás &véletlen)
 {
-    using Hiány = FeladatBeállítás::Hiány;
-    if (hiány == Hiány::Eredmény)
+    using Típus = Beállítások::Játéktípus;
+    if (típus == Típus::eredmény)
         return 4;
-    if (hiány == Hiány::Tag) {
+    if (típus == Típus::tag) {
         // The chosen table (element 2) is never hidden.
         if (egy_tábla)
             return 0;
@@ -56,26 +57,26 @@ quint8 hiányzó_elem(FeladatBeállítás::Hiány hiány, bool egy_tábla, Véle
 
 }  // namespace
 
-Feladvány feladatot_készít(const FeladatBeállítás &beállítás, VéletlenForrás &véletlen)
+Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForrás &véletlen)
 {
-    using Művelet = FeladatBeállítás::Művelet;
+    using Művelet = Beállítások::Művelet;
     Feladvány f;
-    if (beállítás.művelet == Művelet::Mindkettő)
+    if (beállítás.művelet() == Művelet::mindkettő)
         f.szorzás = véletlen_egész(véletlen, 2) == 1;
     else
-        f.szorzás = beállítás.művelet == Művelet::Szorzás;
+        f.szorzás = beállítás.művelet() == Művelet::szorzás;
 
-    if (beállítás.egy_tábla) {
-        f.szorzó = qint16(beállítás.tábla);
+    if (beállítás.egy_tábla()) {
+        f.szorzó = qint16(beállítás.tábla());
         f.szorzandó = tényező(véletlen, 10);
     } else {
-        f.szorzandó = tényező(véletlen, beállítás.maximum);
-        f.szorzó = tényező(véletlen, beállítás.maximum);
+        f.szorzandó = tényező(véletlen, beállítás.maximum());
+        f.szorzó = tényező(véletlen, beállítás.maximum());
     }
     f.szorzat = qint16(f.szorzandó * f.szorzó);
 
     for (int i = 0; i < Feladvány::elemszám; ++i)
         f.helyes += f.elem(i);
-    f.hiányzó = hiányzó_elem(beállítás.hiány, beállítás.egy_tábla, véletlen);
+    f.hiányzó = hiányzó_elem(beállítás.játéktípus(), beállítás.egy_tábla(), véletlen);
     return f;
 }

@@ -1,0 +1,196 @@
+// The main window plays the game it owns: a judgement shows in the row, on
+// "Kész", in the statistics line and as a beep; a right answer opens the
+// congratulation window; the half-second timer runs the automatic check; the
+// game hears when another window opens over it; the keys and the settings'
+// OK reach it. The rules themselves are tst_jatek's.
+#include "beallitas_kapcsolo.h"
+#include "foablak_proba.h"
+#include "form_beall.h"
+#include "kepdoboz.h"
+#include "modalis_valaszolo.h"
+#include "tarfajl_seged.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class tst_jatek_ablak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void itelet_a_kijelzon();
+    void helyes_valasz_gratulacioval();
+    void automatikus_kesz_fel_masodperc_mulva();
+    void masik_ablak_alatt_a_jatek_tudja();
+    void beallitasok_ok_uj_feladat();
+    void billentyuk();
+};
+
+void tst_jatek_ablak::init()
+{
+    // A fresh install each time: one test confirms settings.
+    QDir(QFileInfo(tárfájl()).absolutePath()).removeRecursively();
+}
+
+void tst_jatek_ablak::itelet_a_kijelzon()
+{
+    FőablakPróba p([](BeallitasKezelo &b) { gratulációt_kapcsol(b, false); });
+    form_szorzotabla &a = *p.ablak;
+    KepDoboz *rossz = p.csempe(false);
+    a.ledob(p.rés(), rossz);
+    a.kész_gomb()->click();
+    QCOMPARE(p.sípolások, 1);
+    QCOMPARE(a.kijelző()->text(), QStringLiteral("Megoldva: 0    Hiba: 1"));
+    // The wrong tile stays in the gap and the button waits for a new drop.
+    QVERIFY(rossz->isHidden());
+    QCOMPARE(p.rés_doboz()->látható_szöveg(), rossz->tag());
+    QVERIFY(!a.kész_gomb()->isEnabled());
+
+    a.ledob(p.rés(), p.csempe(true));
+    QVERIFY(!rossz->isHidden());
+    QVERIFY(a.kész_gomb()->isEnabled());
+    a.kész_gomb()->click();
+    QCOMPARE(p.sípolások, 1);
+    QVERIFY(a.kijelző()->text().startsWith(QStringLiteral("Megoldva: 1    Hiba: 1  Egy feladatra jutó idő: ")));
+    // The next task at once: an empty gap, every tile in the row.
+    QCOMPARE(p.rejtett_csempék(), 0);
+    QVERIFY(p.rés_doboz()->látható_szöveg().isEmpty());
+    QVERIFY(!a.kész_gomb()->isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        if (i != p.rés())
+            QCOMPARE(a.feladat_elem(i)->látható_szöveg(), a.feladvány().elem(i));
+    }
+}
+
+void tst_jatek_ablak::helyes_valasz_gratulacioval()
+{
+    FőablakPróba p;  // congratulations are on in a fresh store
+    form_szorzotabla &a = *p.ablak;
+    ModálisVálaszoló záró;
+    // The counter grows only after the window has closed.
+    bool számláló_a_nyitott_ablak_alatt = true;
+    QTimer figyelő;
+    connect(&figyelő, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() && a.megoldva() != 0)
+            számláló_a_nyitott_ablak_alatt = false;
+    });
+    figyelő.start(5);
+    a.ledob(p.rés(), p.csempe(true));
+    a.kész_gomb()->click();
+    QCOMPARE(záró.feliratok(), QStringList{QStringLiteral("Zimzom Szorzótábla")});
+    QVERIFY(számláló_a_nyitott_ablak_alatt);
+    QCOMPARE(a.megoldva(), 1);
+    QCOMPARE(p.rejtett_csempék(), 0);
+}
+
+void tst_jatek_ablak::automatikus_kesz_fel_masodperc_mulva()
+{
+    FőablakPróba p([](BeallitasKezelo &b) { autokészt_kapcsol(b, true); });
+    form_szorzotabla &a = *p.ablak;
+    QElapsedTimer stopper;
+    a.ledob(p.rés(), p.csempe(false));
+    stopper.start();
+    QVERIFY(a.automatikus_kész()->isActive());
+    QCOMPARE(a.automatikus_kész()->interval(), 500);
+    QTRY_COMPARE_WITH_TIMEOUT(p.sípolások, 1, 3000);
+    // Not before the half second (the timer cannot fire early).
+    QVERIFY(stopper.elapsed() >= 490);
+    QCOMPARE(a.hibák(), 1);
+    QVERIFY(!a.automatikus_kész()->isActive());
+    QVERIFY(!a.kész_gomb()->isEnabled());
+}
+
+// The settings, help and About windows: while one is open the game knows it
+// (a pending check waits for the child), and once it is closed, not any more.
+void tst_jatek_ablak::masik_ablak_alatt_a_jatek_tudja()
+{
+    FőablakPróba p;
+    form_szorzotabla &a = *p.ablak;
+    for (const char *menüpont : {"menü_Beállítások", "menü_Súgó", "menü_Névjegy"}) {
+        bool nyitva_tudta = false;
+        ModálisVálaszoló válaszoló([&](QWidget *modális) {
+            nyitva_tudta = a.játék().másik_ablak_nyitva();
+            QMetaObject::invokeMethod(modális, "reject");
+        });
+        a.findChild<QAction *>(QString::fromUtf8(menüpont))->trigger();
+        QCOMPARE(válaszoló.látott(), 1);
+        QVERIFY2(!válaszoló.beragadt(), menüpont);
+        QVERIFY2(nyitva_tudta, menüpont);
+        QVERIFY2(!a.játék().másik_ablak_nyitva(), menüpont);
+    }
+}
+
+// OK in the settings starts a new task with the new settings at once; the
+// counters keep counting and a pending check goes with the old task.
+void tst_jatek_ablak::beallitasok_ok_uj_feladat()
+{
+    FőablakPróba p([](BeallitasKezelo &b) {
+        autokészt_kapcsol(b, true);
+        gratulációt_kapcsol(b, false);
+    });
+    form_szorzotabla &a = *p.ablak;
+    a.ledob(p.rés(), p.csempe(false));
+    a.kész();
+    a.ledob(p.rés(), p.csempe(true));
+    QVERIFY(a.automatikus_kész()->isActive());
+    ModálisVálaszoló válaszoló([](QWidget *modális) {
+        auto *d = qobject_cast<form_beall *>(modális);
+        QVERIFY(d);
+        d->maximum_lista()->setCurrentIndex(17);
+        d->válaszszám_lista()->setCurrentIndex(0);
+        d->ok_gomb()->click();
+    });
+    a.findChild<QAction *>(QStringLiteral("menü_Beállítások"))->trigger();
+    QVERIFY(!válaszoló.beragadt());
+    QCOMPARE(a.max_szorzó(), 20);
+    QCOMPARE(a.csempék_száma(), 2);
+    QCOMPARE(p.rejtett_csempék(), 0);
+    QVERIFY(!a.automatikus_kész()->isActive());
+    QVERIFY(!a.kész_gomb()->isEnabled());
+    QCOMPARE(a.hibák(), 1);
+    QCOMPARE(a.megoldva(), 0);
+}
+
+void tst_jatek_ablak::billentyuk()
+{
+    FőablakPróba p([](BeallitasKezelo &b) { gratulációt_kapcsol(b, false); });
+    form_szorzotabla &a = *p.ablak;
+    a.show();
+    a.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+
+    // Enter does nothing while "Kész" is disabled, and presses it otherwise.
+    QTest::keyClick(&a, Qt::Key_Return);
+    QCOMPARE(a.hibák() + a.megoldva(), 0);
+    a.ledob(p.rés(), p.csempe(false));
+    QTest::keyClick(&a, Qt::Key_Return);
+    QCOMPARE(a.hibák(), 1);
+    a.ledob(p.rés(), p.csempe(true));
+    QTest::keyClick(&a, Qt::Key_Enter);
+    QCOMPARE(a.megoldva(), 1);
+
+    // F2: a new task; the half-placed tile goes back.
+    a.ledob(p.rés(), p.csempe(true));
+    QTest::keyClick(&a, Qt::Key_F2);
+    QCOMPARE(p.rejtett_csempék(), 0);
+    QCOMPARE(a.megoldva(), 1);
+
+    // F3 and F1 open the settings and the help, modally.
+    for (const auto &[billentyű, felirat] : {std::pair{Qt::Key_F3, "Zimzom Szorzótábla - Dialog Caption"},
+                                             std::pair{Qt::Key_F1, "Zimzom Szorzótábla - Súgó"}}) {
+        a.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        ModálisVálaszoló záró;
+        QTest::keyClick(&a, billentyű);
+        QCOMPARE(záró.feliratok(), QStringList{QString::fromUtf8(felirat)});
+    }
+}
+
+QTEST_MAIN(tst_jatek_ablak)
+#include "tst_jatek_ablak.moc"
