@@ -3,6 +3,7 @@
 #include "ablakminta.h"
 #include "beallitas_kezelo.h"
 #include "global.h"
+#include "opcio_fokusz.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -182,6 +183,12 @@ void form_beall::vezérlőket_létrehoz()
     m_sztabla = csoport(this, Option_sztábla);
     m_jatektip = csoport(this, Option_jatektip);
     m_muvelet = csoport(this, Opt_művelet);
+    for (QButtonGroup *cs : {m_sztabla, m_jatektip, m_muvelet})
+        tab_a_kijelöltre(cs);
+    // Screen readers name each list by the caption in front of it.
+    Label1->setBuddy(Combo_sztabla);
+    Label2->setBuddy(Combo_max);
+    Label3->setBuddy(Combo_válaszlehetőségekszáma);
 
     // Focus order of the design; labels and frames take no focus.
     const QWidget *sorrend[] = {

@@ -226,10 +226,12 @@ void tst_form_beall::tabulator_sorrend()
         "Option_sztábla(0)", "Option_sztábla(1)", "Combo_sztabla", "Combo_max", "Check_gratula",
         "Combo_válaszlehetőségekszáma", "Check_autokész", "Opt_művelet(2)", "Opt_művelet(1)", "Opt_művelet(0)",
     };
+    // The design's chain; Tab itself skips the unselected options of a group
+    // (tst_beall_billentyuzet).
     QStringList sorrend;
     QWidget *w = d.ok_gomb();
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && d.isAncestorOf(w))
+        if (w->focusPolicy() != Qt::NoFocus && d.isAncestorOf(w))
             sorrend << w->objectName();
         w = w->nextInFocusChain();
     } while (w != d.ok_gomb() && sorrend.size() <= várt.size());

@@ -1,0 +1,8 @@
+// Tab enters an option group at its selected option, as desktop users expect:
+// the other options of the group are reached with the arrow keys, so Space
+// never changes a setting by accident on the way through the dialog.
+#pragma once
+
+class QButtonGroup;
+
+void tab_a_kijelöltre(QButtonGroup *csoport);
