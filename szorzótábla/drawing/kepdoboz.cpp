@@ -1,11 +1,14 @@
 #include "kepdoboz.h"
 
+#include "ablakminta.h"
+#include "kepdoboz_eleres.h"
 #include "twips.h"
 
 #include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QIODevice>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +23,7 @@ KepDoboz::KepDoboz(QWidget *parent)
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     setPalette(p);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    kepdoboz_eleres::telepít();
 }
 
 KepDoboz *KepDoboz::másolat(const KepDoboz &minta, QWidget *parent)
@@ -32,6 +36,9 @@ KepDoboz *KepDoboz::másolat(const KepDoboz &minta, QWidget *parent)
     új->m_húzható = minta.m_húzható;
     új->setAcceptDrops(minta.acceptDrops());
     új->setObjectName(minta.objectName());
+    új->setFocusPolicy(minta.focusPolicy());
+    új->m_lenyomható = minta.m_lenyomható;
+    új->m_üres_név = minta.m_üres_név;
     return új;
 }
 
@@ -39,15 +46,51 @@ void KepDoboz::töröl()
 {
     m_rajzok.clear();
     m_pozíció = QPointF();
-    setAccessibleName(QString());
+    név_frissít();
     update();
 }
 
 void KepDoboz::szöveget_rajzol(const QString &szöveg)
 {
     m_rajzok.append({szöveg, font(), m_pozíció});
-    setAccessibleName(látható_szöveg());
+    név_frissít();
     update();
+}
+
+void KepDoboz::név_frissít()
+{
+    // Screen readers name a box by what it shows.
+    const QString látható = látható_szöveg();
+    const QString név = látható.isEmpty() ? m_üres_név : látható;
+    if (név == accessibleName())
+        return;
+    setAccessibleName(név);
+    emit nev_valtozott();
+}
+
+void KepDoboz::üres_név_beállít(const QString &név)
+{
+    m_üres_név = név;
+    név_frissít();
+}
+
+void KepDoboz::hibás_beállít(bool hibás)
+{
+    if (m_hibás == hibás)
+        return;
+    m_hibás = hibás;
+    update();
+}
+
+void KepDoboz::lenyom()
+{
+    if (m_lenyomható && isVisible())
+        emit lenyomva();
+}
+
+int KepDoboz::fókuszjel_szélesség() const
+{
+    return std::max(4, std::min(width(), height()) / 12);
 }
 
 QString KepDoboz::látható_szöveg() const
@@ -92,10 +135,10 @@ int KepDoboz::húzott_index(const QMimeData *adat)
 void KepDoboz::paintEvent(QPaintEvent *)
 {
     QPainter festő(this);
-    festő.fillRect(rect(), palette().color(QPalette::Window));
+    festő.fillRect(rect(), m_hibás ? ablakminta::hiba_háttér : palette().color(QPalette::Window));
     if (m_kiemelve)
         festő.fillRect(rect(), palette().color(QPalette::Highlight).lighter(170));
-    festő.setPen(palette().color(QPalette::WindowText));
+    festő.setPen(m_hibás ? ablakminta::hiba_szín : palette().color(QPalette::WindowText));
     festő.translate(keret_pixel, keret_pixel);
     for (const Rajz &r : m_rajzok) {
         festő.setFont(r.betű);
@@ -104,10 +147,30 @@ void KepDoboz::paintEvent(QPaintEvent *)
     }
     festő.resetTransform();
     qDrawShadePanel(&festő, rect(), palette(), true, keret_pixel);
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        // A wide band in a strong colour with a white line inside, so it
+        // stands out against the tile and the orange window alike.
+        const int v = fókuszjel_szélesség();
+        const QRect r = rect();
+        festő.fillRect(r.adjusted(0, 0, 0, -(r.height() - v)), ablakminta::fókusz_szín);
+        festő.fillRect(r.adjusted(0, r.height() - v, 0, 0), ablakminta::fókusz_szín);
+        festő.fillRect(r.adjusted(0, v, -(r.width() - v), -v), ablakminta::fókusz_szín);
+        festő.fillRect(r.adjusted(r.width() - v, v, 0, -v), ablakminta::fókusz_szín);
+        festő.setPen(QPen(Qt::white, 2));
+        festő.setBrush(Qt::NoBrush);
+        festő.drawRect(r.adjusted(v + 1, v + 1, -v - 2, -v - 2));
+    }
 }
 
 void KepDoboz::mousePressEvent(QMouseEvent *event)
 {
+    // The mouse is in use: the keyboard's focus mark steps back until the
+    // next key.
+    if (window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (QWidget *fókusz = window()->focusWidget())
+            fókusz->update();
+    }
     m_lenyomva = event->button() == Qt::LeftButton;
     if (m_húzható && m_lenyomva && isVisible()) {
         m_lenyomva = false;
@@ -124,6 +187,16 @@ void KepDoboz::mouseReleaseEvent(QMouseEvent *event)
     if (kattintás)
         emit kattintva();
     QWidget::mouseReleaseEvent(event);
+}
+
+void KepDoboz::keyPressEvent(QKeyEvent *event)
+{
+    if (m_lenyomható && event->key() == Qt::Key_Space && !event->isAutoRepeat()
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        lenyom();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void KepDoboz::húzást_indít()

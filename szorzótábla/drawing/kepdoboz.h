@@ -49,12 +49,31 @@ public:
     int index() const { return m_index; }
     void index_beállít(int index) { m_index = index; }
 
+    // A box that can be pressed without a mouse: Space on the focused box, or
+    // an assistive technology's press action, emits `lenyomva`. Screen
+    // readers see such a box as a button.
+    void lenyomható_beállít(bool lenyomható) { m_lenyomható = lenyomható; }
+    bool lenyomható() const { return m_lenyomható; }
+    void lenyom();
+    // What a screen reader calls the box while it shows nothing.
+    void üres_név_beállít(const QString &név);
+    // The shown text in the colour of a wrong answer.
+    void hibás_beállít(bool hibás);
+    bool hibás() const { return m_hibás; }
+    // Width of the focus mark, in pixels: thick enough to see from across a
+    // classroom.
+    int fókuszjel_szélesség() const;
+
     static QString mime_típus();
     static QMimeData *húzás_adat(int index);
     static int húzott_index(const QMimeData *adat);  // -1 when it carries none
 
 signals:
     void kattintva();
+    void lenyomva();
+    // The shown text or the empty-box name changed: what a screen reader
+    // reads of the box is new.
+    void nev_valtozott();
     // A tile of this program dropped here; drops from elsewhere (another
     // program, or data without a source) are refused.
     void ledobva(KepDoboz *forrás);
@@ -63,6 +82,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -78,13 +98,17 @@ private:
 
     void húzást_indít();
     void kiemelés(bool be);
+    void név_frissít();
 
     QVector<Rajz> m_rajzok;
     QPointF m_pozíció;
     QString m_tag;
+    QString m_üres_név;
     int m_index = 0;
     bool m_húzható = false;
     bool m_kiemelhető = false;
     bool m_kiemelve = false;
     bool m_lenyomva = false;
+    bool m_lenyomható = false;
+    bool m_hibás = false;
 };

@@ -28,6 +28,7 @@ void Jatek::új_feladat()
     m_rés_tag = m_feladvány.elem(m_feladvány.hiányzó);
     m_válaszok = válaszokat_készít(m_rés_tag.toInt(), b.válaszszám(), *m_kellékek.véletlen);
     m_résben = -1;
+    m_rés_hibás = false;
     emit feladat_valtozott();
     tiltás();
 }
@@ -38,6 +39,7 @@ bool Jatek::ledob(int elem, int csempe)
         return false;
     m_résben = csempe;
     m_rés_tag = csempe_szövege(csempe);
+    m_rés_hibás = false;
     emit sor_valtozott();
     ellenőrizhető_lesz(true);
     if (m_kellékek.beállítások().automatikus_kész()) {
@@ -56,6 +58,7 @@ void Jatek::feladatra_kattint(int elem)
         return;
     if (m_résben >= 0) {
         m_résben = -1;
+        m_rés_hibás = false;
         emit sor_valtozott();
     }
     tiltás();
@@ -93,8 +96,12 @@ void Jatek::ellenőriz()
         emit rossz_valasz();
         tiltás();
         m_hibák = növel(m_hibák);
+        m_rés_hibás = true;
+        emit sor_valtozott();
     }
+    const bool jó = !m_rés_hibás;
     emit statisztika_valtozott(statisztika());
+    emit ellenorizve(jó);
 }
 
 void Jatek::tick()

@@ -64,6 +64,8 @@ public:
     // What task element `i` shows: its text, or the gap's tile (or nothing).
     QString látható(int i) const;
     bool ellenőrizhető() const { return m_ellenőrizhető; }
+    // The last check found the row wrong, and its tile is still in the gap.
+    bool rés_hibás() const { return m_rés_hibás; }
     bool függőben() const { return m_függőben; }
     bool másik_ablak_nyitva() const { return m_másik_ablak; }
 
@@ -93,6 +95,8 @@ signals:
     void rossz_valasz();
     // After every check, right or wrong.
     void statisztika_valtozott(const QString &szoveg);
+    // The end of every check: right (the next task is out) or wrong.
+    void ellenorizve(bool jo);
 
 private:
     void ellenőrizhető_lesz(bool lehet);
@@ -108,6 +112,7 @@ private:
     int m_résben = -1;
     QString m_rés_tag;
     bool m_ellenőrizhető = false;
+    bool m_rés_hibás = false;
     bool m_függőben = false;
     bool m_másik_ablak = false;
 

@@ -2,6 +2,7 @@
 
 #include "ablakminta.h"
 #include "beallitas_kezelo.h"
+#include "billentyu_ut.h"
 #include "elrendezes.h"
 #include "form_beall.h"
 #include "frm_uzenet.h"
@@ -10,6 +11,7 @@
 #include "kepdoboz.h"
 #include "sugo.h"
 #include "twips.h"
+#include "ugyfel_terulet.h"
 #include "veletlen.h"
 #include "zimzom.h"
 
@@ -106,11 +108,16 @@ void form_szorzotabla::játékot_köt()
     connect(&m_játék, &Jatek::gratulacio, this, [this] { gratuláció::beállít(this, true, *m_kellékek.véletlen); });
     connect(&m_játék, &Jatek::rossz_valasz, this, [this] { m_kellékek.sípoló(); });
     connect(&m_játék, &Jatek::statisztika_valtozott, this, &form_szorzotabla::kijelző_frissít);
+    // After the window has shown the change: the keyboard and the screen
+    // reader go on from what is on screen.
+    connect(&m_játék, &Jatek::feladat_valtozott, m_billentyű_út, &BillentyuUt::új_feladat);
+    connect(&m_játék, &Jatek::ellenorizve, m_billentyű_út, &BillentyuUt::ítélet);
 }
 
 void form_szorzotabla::vezérlőket_létrehoz()
 {
-    m_ügyfél = new QWidget(this);
+    m_ügyfél = new UgyfelTerulet(this);
+    m_ügyfél->setObjectName(QStringLiteral("ügyfélterület"));
     setCentralWidget(m_ügyfél);
 
     Timer_autokész = new QTimer(this);
@@ -159,6 +166,16 @@ void form_szorzotabla::vezérlőket_létrehoz()
     Label_feladat = new QLabel(feladat_szöveg, m_ügyfél);
     Label_feladat->setObjectName(QStringLiteral("Label_feladat"));
     Label_feladat->setAlignment(Qt::AlignCenter);
+
+    m_billentyű_út = new BillentyuUt({
+        this, m_ügyfél, cmd_kész,
+        [this] { return Pic_megoldás; },
+        [this] { return QVector<KepDoboz *>(Pic_feladvány.begin(), Pic_feladvány.end()); },
+        [this] { return int(m_játék.feladvány().hiányzó); },
+        [this] { return Label_kijelző->text(); },
+        [this](KepDoboz *csempe) { ledob(m_játék.feladvány().hiányzó, csempe); },
+        [this] { feladatra_kattint(m_játék.feladvány().hiányzó); },
+    }, this);
 }
 
 void form_szorzotabla::menüket_létrehoz()
@@ -213,9 +230,6 @@ void form_szorzotabla::elrendez()
     }
     for (int i = 0; i < Feladvány::elemszám; ++i) {
         Pic_feladvány[size_t(i)]->index_beállít(i);
-        // Screen readers name a box by what it shows; the description says
-        // which box it is.
-        Pic_feladvány[size_t(i)]->setAccessibleDescription(QStringLiteral("feladvány %1").arg(i));
         connect(Pic_feladvány[size_t(i)], &KepDoboz::ledobva, this,
                 [this, i](KepDoboz *forrás) { ledob(i, forrás); });
         connect(Pic_feladvány[size_t(i)], &KepDoboz::kattintva, this, [this, i] { feladatra_kattint(i); });
@@ -271,6 +285,7 @@ void form_szorzotabla::feladatot_mutat()
         KepDoboz *elem = Pic_feladvány[size_t(i)];
         const bool rés = i == f.hiányzó;
         elem->kiemel_beállít(rés);
+        elem->hibás_beállít(rés && m_játék.rés_hibás());
         if (rés) {
             elem->tag_beállít(m_játék.rés_tag());
             elem->töröl();
@@ -300,14 +315,12 @@ void form_szorzotabla::megoldások_kirak()
     const int n = m_játék.csempék_száma();
     const double S = twips::belső_méret(this).width();
     KepDoboz *első = Pic_megoldás[0];
-    első->setAccessibleDescription(QStringLiteral("válasz 0"));
     twips::szélesség_beállít(első, csempe_szélesség(S));
     twips::bal_beállít(első, csempesor_bal(S, n));
     for (int i = 1; i < n; ++i) {
         KepDoboz *előző = Pic_megoldás[i - 1];
         KepDoboz *csempe = KepDoboz::másolat(*első, m_ügyfél);
         csempe->index_beállít(i);
-        csempe->setAccessibleDescription(QStringLiteral("válasz %1").arg(i));
         twips::bal_beállít(csempe, twips::téglalap(előző).right() + csempe_köz);
         csempe->show();
         Pic_megoldás.append(csempe);
@@ -331,6 +344,8 @@ void form_szorzotabla::sort_mutat()
     else
         rés->töröl();
     rés->tag_beállít(m_játék.rés_tag());
+    // Seen as well as heard: a number judged wrong stays marked.
+    rés->hibás_beállít(m_játék.rés_hibás());
 }
 
 void form_szorzotabla::ledob(int elem, KepDoboz *csempe)

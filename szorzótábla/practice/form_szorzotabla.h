@@ -16,12 +16,14 @@
 #include <memory>
 
 class BeallitasKezelo;
+class BillentyuUt;
 class KepDoboz;
 class KattinthatoCimke;
 class form_beall;
 class QLabel;
 class QPushButton;
 class QTimer;
+class UgyfelTerulet;
 class VéletlenForrás;
 
 class form_szorzotabla : public QMainWindow
@@ -75,6 +77,7 @@ public:
     QLabel *kijelző() const { return Label_kijelző; }
     QLabel *feladat_címke() const { return Label_feladat; }
     KattinthatoCimke *reklám() const { return Label_reklám; }
+    BillentyuUt *billentyű_út() const { return m_billentyű_út; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,7 +103,8 @@ private:
     QPointer<form_beall> m_beállítás_ablak;
     QPointer<QMessageBox> m_lapnéző_hiba;
 
-    QWidget *m_ügyfél = nullptr;
+    UgyfelTerulet *m_ügyfél = nullptr;
+    BillentyuUt *m_billentyű_út = nullptr;
     QTimer *Timer_autokész = nullptr;
     QPushButton *cmd_kész = nullptr;
     QVector<KepDoboz *> Pic_megoldás;

@@ -1,0 +1,239 @@
+#include "billentyu_ut.h"
+
+#include "felolvasas.h"
+#include "kepdoboz.h"
+#include "ugyfel_terulet.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// Another window or a menu taking the focus for a while is not the child
+// moving on.
+bool ok_az_elhagyásra(Qt::FocusReason ok)
+{
+    return ok != Qt::ActiveWindowFocusReason && ok != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+BillentyuUt::BillentyuUt(Ablak ablak, QObject *parent)
+    : QObject(parent)
+    , m_ablak(std::move(ablak))
+{
+    // As a click on the gap: the tile goes back wherever the focus is.
+    for (const auto billentyű : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        auto *gyors = new QShortcut(QKeySequence(billentyű), m_ablak.ablak);
+        connect(gyors, &QShortcut::activated, this, [this] {
+            billentyűzet_használatban();
+            m_ablak.visszavesz();
+        });
+    }
+    m_ablak.kész->installEventFilter(this);
+}
+
+void BillentyuUt::új_feladat()
+{
+    const QVector<KepDoboz *> sor = m_ablak.feladatsor();
+    m_ablak.terület->feladatsor_beállít(sor);
+    const int rés = m_ablak.rés();
+    for (int i = 0; i < sor.size(); ++i) {
+        KepDoboz *doboz = sor.at(i);
+        // Only the gap does something when pressed; Tab never stops on the row.
+        doboz->setFocusPolicy(Qt::NoFocus);
+        doboz->lenyomható_beállít(i == rés);
+        doboz->üres_név_beállít(i == rés ? felolvasás::hiányzik : QString());
+        doboz->setAccessibleDescription(i == rés ? felolvasás::rés_leírás : QString());
+        connect(doboz, &KepDoboz::lenyomva, this, &BillentyuUt::rés_lenyomva, Qt::UniqueConnection);
+    }
+    for (KepDoboz *csempe : m_ablak.csempék()) {
+        csempe->setFocusPolicy(Qt::TabFocus);
+        csempe->lenyomható_beállít(true);
+        csempe->installEventFilter(this);  // once per object, however often
+        connect(csempe, &KepDoboz::lenyomva, this, &BillentyuUt::csempe_lenyomva, Qt::UniqueConnection);
+    }
+    const QVector<KepDoboz *> látható = látható_csempék();
+    if (!látható.isEmpty())
+        fókuszál(látható.first());
+    hír_beállít(felolvasás::új_feladat(m_ablak.terület->feladat_mondat()));
+}
+
+void BillentyuUt::ítélet(bool jó)
+{
+    if (!jó) {
+        // "Kész" is off now: the child goes on from the row.
+        sorba_vissza();
+        if (KepDoboz *rés = m_ablak.feladatsor().value(m_ablak.rés()))
+            rés->setAccessibleDescription(felolvasás::rossz_rés_leírás);
+    }
+    hír_beállít(felolvasás::ítélet(jó, m_ablak.statisztika(), m_ablak.terület->feladat_mondat()));
+}
+
+QVector<KepDoboz *> BillentyuUt::látható_csempék() const
+{
+    QVector<KepDoboz *> látható;
+    for (KepDoboz *csempe : m_ablak.csempék()) {
+        if (!csempe->isHidden())
+            látható << csempe;
+    }
+    return látható;
+}
+
+void BillentyuUt::fókuszál(KepDoboz *csempe)
+{
+    hír_elavul(csempe);
+    m_sor_csempe = csempe;
+    csempe->setFocus(Qt::OtherFocusReason);
+}
+
+void BillentyuUt::hír_elavul(const QWidget *új_fókusz)
+{
+    // The news belongs to the moment it was told; the next control reads plain.
+    if (új_fókusz != m_hír_csempe && !m_hír.isEmpty()) {
+        m_hír.clear();
+        leírások_frissít();
+    }
+}
+
+void BillentyuUt::sorba_vissza()
+{
+    const QVector<KepDoboz *> látható = látható_csempék();
+    if (látható.isEmpty())
+        return;
+    fókuszál(látható.contains(m_sor_csempe.data()) ? m_sor_csempe.data() : látható.first());
+}
+
+void BillentyuUt::csempe_lenyomva()
+{
+    if (auto *csempe = qobject_cast<KepDoboz *>(sender())) {
+        billentyűzet_használatban();
+        m_ablak.lerak(csempe);
+    }
+}
+
+void BillentyuUt::rés_lenyomva()
+{
+    auto *doboz = qobject_cast<KepDoboz *>(sender());
+    if (doboz && m_ablak.feladatsor().indexOf(doboz) == m_ablak.rés())
+        m_ablak.visszavesz();
+}
+
+void BillentyuUt::hír_beállít(const QString &hír)
+{
+    m_hír = hír;
+    m_hír_csempe = m_sor_csempe;
+    leírások_frissít();
+}
+
+void BillentyuUt::leírások_frissít()
+{
+    const QVector<KepDoboz *> csempék = m_ablak.csempék();
+    for (int i = 0; i < csempék.size(); ++i) {
+        KepDoboz *csempe = csempék.at(i);
+        QString leírás = felolvasás::válaszlehetőség(i, int(csempék.size()));
+        // The news first: Orca speaks a changed description of the focused
+        // control, and the same text when the focus arrives.
+        if (csempe == m_hír_csempe && !m_hír.isEmpty())
+            leírás = m_hír + QLatin1Char(' ') + leírás;
+        if (csempe->accessibleDescription() != leírás)
+            csempe->setAccessibleDescription(leírás);
+    }
+}
+
+void BillentyuUt::billentyűzet_használatban()
+{
+    // The focus mark shows from the first key on, as Qt's own controls do.
+    if (!m_ablak.ablak->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        m_ablak.ablak->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (m_sor_csempe)
+            m_sor_csempe->update();
+    }
+}
+
+bool BillentyuUt::csempe_billentyű(KepDoboz *csempe, int billentyű)
+{
+    const QVector<KepDoboz *> látható = látható_csempék();
+    const int hol = int(látható.indexOf(csempe));
+    if (hol < 0)
+        return false;
+    int cél = hol;
+    switch (billentyű) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        cél = std::max(0, hol - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        cél = std::min(int(látható.size()) - 1, hol + 1);
+        break;
+    case Qt::Key_Home:
+        cél = 0;
+        break;
+    case Qt::Key_End:
+        cél = int(látható.size()) - 1;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Two stops only: the row and "Kész", and "Kész" while it can judge.
+        billentyűzet_használatban();
+        if (m_ablak.kész->isEnabled()) {
+            hír_elavul(m_ablak.kész);
+            m_ablak.kész->setFocus(billentyű == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    default:
+        return false;
+    }
+    billentyűzet_használatban();
+    fókuszál(látható.at(cél));
+    return true;
+}
+
+bool BillentyuUt::eventFilter(QObject *objektum, QEvent *esemény)
+{
+    auto *csempe = qobject_cast<KepDoboz *>(objektum);
+    switch (esemény->type()) {
+    case QEvent::KeyPress: {
+        auto *billentyű = static_cast<QKeyEvent *>(esemény);
+        if (billentyű->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            break;
+        if (csempe)
+            return csempe_billentyű(csempe, billentyű->key());
+        if (objektum == m_ablak.kész
+            && (billentyű->key() == Qt::Key_Tab || billentyű->key() == Qt::Key_Backtab)) {
+            sorba_vissza();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (csempe)
+            m_sor_csempe = csempe;
+        break;
+    case QEvent::FocusOut:
+        // Moved on by the mouse or by Qt itself rather than by this route.
+        if (csempe && csempe == m_hír_csempe && ok_az_elhagyásra(static_cast<QFocusEvent *>(esemény)->reason()))
+            hír_elavul(nullptr);
+        break;
+    case QEvent::Hide:
+        // A placed tile leaves the row: its neighbour takes the focus before
+        // Qt hands it to whatever comes next in the window.
+        if (csempe && csempe->hasFocus()) {
+            const QVector<KepDoboz *> mind = m_ablak.csempék();
+            const int hol = int(mind.indexOf(csempe));
+            KepDoboz *szomszéd = nullptr;
+            for (int i = hol + 1; i < mind.size() && !szomszéd; ++i)
+                szomszéd = mind.at(i)->isHidden() ? nullptr : mind.at(i);
+            for (int i = hol - 1; i >= 0 && !szomszéd; --i)
+                szomszéd = mind.at(i)->isHidden() ? nullptr : mind.at(i);
+            if (szomszéd)
+                fókuszál(szomszéd);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(objektum, esemény);
+}

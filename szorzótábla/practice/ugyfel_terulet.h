@@ -1,0 +1,29 @@
+// The main window's client area. To assistive technologies it lists its
+// controls in the order the eye reads them (top to bottom, left to right) and
+// gathers the five task boxes under one node named by the task sentence.
+#pragma once
+
+#include <QVector>
+#include <QWidget>
+
+class KepDoboz;
+
+class UgyfelTerulet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UgyfelTerulet(QWidget *parent = nullptr);
+
+    // The task boxes, in the order of the row.
+    void feladatsor_beállít(const QVector<KepDoboz *> &dobozok);
+    const QVector<KepDoboz *> &feladatsor() const { return m_feladatsor; }
+    // What the boxes show, read as a sentence.
+    QString feladat_mondat() const;
+
+private:
+    void mondat_változott();
+
+    QVector<KepDoboz *> m_feladatsor;
+    QString m_mondat;
+};
