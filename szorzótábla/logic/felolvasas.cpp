@@ -2,7 +2,7 @@
 
 #include "feladat.h"
 
-namespace felolvasás {
+namespace felolvasas {
 
 QString feladat_mondat(const QStringList &elemek)
 {
@@ -42,4 +42,4 @@ QString ítélet(bool jó, const QString &statisztika, const QString &következ�
     return QStringLiteral("Nem jó, próbáld újra! %1.").arg(stat);
 }
 
-}  // namespace felolvasás
+}  // namespace felolvasas

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace felolvasás {
+namespace felolvasas {
 
 // The five shown elements of the task row as a sentence a child understands:
 // {"3", "·", "4", "=", ""} reads "3 szorozva 4 egyenlő hiányzik".
@@ -23,4 +23,4 @@ inline const QString hiányzik = QStringLiteral("hiányzik");
 inline const QString rés_leírás = QStringLiteral("a hiányzó szám helye");
 inline const QString rossz_rés_leírás = QStringLiteral("a hiányzó szám helye, rossz válasz");
 
-}  // namespace felolvasás
+}  // namespace felolvasas

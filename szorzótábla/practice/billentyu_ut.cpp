@@ -44,8 +44,8 @@ void BillentyuUt::új_feladat()
         // Only the gap does something when pressed; Tab never stops on the row.
         doboz->setFocusPolicy(Qt::NoFocus);
         doboz->lenyomható_beállít(i == rés);
-        doboz->üres_név_beállít(i == rés ? felolvasás::hiányzik : QString());
-        doboz->setAccessibleDescription(i == rés ? felolvasás::rés_leírás : QString());
+        doboz->üres_név_beállít(i == rés ? felolvasas::hiányzik : QString());
+        doboz->setAccessibleDescription(i == rés ? felolvasas::rés_leírás : QString());
         connect(doboz, &KepDoboz::lenyomva, this, &BillentyuUt::rés_lenyomva, Qt::UniqueConnection);
     }
     for (KepDoboz *csempe : m_ablak.csempék()) {
@@ -57,7 +57,7 @@ void BillentyuUt::új_feladat()
     const QVector<KepDoboz *> látható = látható_csempék();
     if (!látható.isEmpty())
         fókuszál(látható.first());
-    hír_beállít(felolvasás::új_feladat(m_ablak.terület->feladat_mondat()));
+    hír_beállít(felolvasas::új_feladat(m_ablak.terület->feladat_mondat()));
 }
 
 void BillentyuUt::ítélet(bool jó)
@@ -66,9 +66,9 @@ void BillentyuUt::ítélet(bool jó)
         // "Kész" is off now: the child goes on from the row.
         sorba_vissza();
         if (KepDoboz *rés = m_ablak.feladatsor().value(m_ablak.rés()))
-            rés->setAccessibleDescription(felolvasás::rossz_rés_leírás);
+            rés->setAccessibleDescription(felolvasas::rossz_rés_leírás);
     }
-    hír_beállít(felolvasás::ítélet(jó, m_ablak.statisztika(), m_ablak.terület->feladat_mondat()));
+    hír_beállít(felolvasas::ítélet(jó, m_ablak.statisztika(), m_ablak.terület->feladat_mondat()));
 }
 
 QVector<KepDoboz *> BillentyuUt::látható_csempék() const
@@ -132,7 +132,7 @@ void BillentyuUt::leírások_frissít()
     const QVector<KepDoboz *> csempék = m_ablak.csempék();
     for (int i = 0; i < csempék.size(); ++i) {
         KepDoboz *csempe = csempék.at(i);
-        QString leírás = felolvasás::válaszlehetőség(i, int(csempék.size()));
+        QString leírás = felolvasas::válaszlehetőség(i, int(csempék.size()));
         // The news first: Orca speaks a changed description of the focused
         // control, and the same text when the focus arrives.
         if (csempe == m_hír_csempe && !m_hír.isEmpty())

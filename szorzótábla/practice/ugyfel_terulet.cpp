@@ -182,7 +182,7 @@ QString UgyfelTerulet::feladat_mondat() const
     QStringList elemek;
     for (const KepDoboz *d : m_feladatsor)
         elemek << d->látható_szöveg();
-    return felolvasás::feladat_mondat(elemek);
+    return felolvasas::feladat_mondat(elemek);
 }
 
 void UgyfelTerulet::mondat_változott()

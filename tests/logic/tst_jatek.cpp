@@ -63,6 +63,8 @@ private slots:
     void sor();
     void itelet_data();
     void itelet();
+    void rossz_jeloles_data();
+    void rossz_jeloles();
     void helyes_valasz_gratulacioval();
     void statisztika_idovel();
     void uj_jatek_a_szamlalokat_nem_bantja();
@@ -266,6 +268,64 @@ void tst_jatek::itelet()
     // The window's mirror of "Kész" always ends where the run is.
     if (!gomb.isEmpty())
         QCOMPARE(gomb.last().first().toBool(), ellenőrizhető);
+}
+
+// The mark of a wrong answer lasts while its tile is in the gap: until the
+// tile is taken back, replaced, or the task changes. Steps as in itelet.
+void tst_jatek::rossz_jeloles_data()
+{
+    QTest::addColumn<QStringList>("lépések");
+    QTest::addColumn<bool>("jelölve");
+    QTest::addColumn<QList<bool>>("ítéletek");  // what ellenorizve told, in order
+
+    QTest::newRow("a drop is not judged yet") << QStringList{"rossz"} << false << QList<bool>{};
+    QTest::newRow("a wrong check marks the gap") << QStringList{"rossz", "kész"} << true << QList<bool>{false};
+    QTest::newRow("taken back: no mark") << QStringList{"rossz", "kész", "katt"} << false << QList<bool>{false};
+    QTest::newRow("replaced: no mark") << QStringList{"rossz", "kész", "jó"} << false << QList<bool>{false};
+    QTest::newRow("replaced by another wrong one: no mark until judged")
+        << QStringList{"rossz", "kész", "rossz2"} << false << QList<bool>{false};
+    QTest::newRow("a new game: no mark") << QStringList{"rossz", "kész", "új"} << false << QList<bool>{false};
+    QTest::newRow("a right answer after it") << QStringList{"rossz", "kész", "jó", "kész"} << false
+                                             << QList<bool>{false, true};
+    QTest::newRow("Kész again changes nothing") << QStringList{"rossz", "kész", "kész"} << true << QList<bool>{false};
+}
+
+void tst_jatek::rossz_jeloles()
+{
+    QFETCH(QStringList, lépések);
+    QFETCH(bool, jelölve);
+    QFETCH(QList<bool>, ítéletek);
+
+    Próba p;
+    Jatek &j = p.játék;
+    QList<bool> hallott;
+    QObject::connect(&j, &Jatek::ellenorizve, [&](bool jó) { hallott << jó; });
+    QSignalSpy sor(&j, &Jatek::sor_valtozott);
+    for (const QString &lépés : lépések) {
+        if (lépés == "jó" || lépés == "rossz") {
+            QVERIFY(j.ledob(p.rés(), p.csempe(lépés == "jó")));
+        } else if (lépés == "rossz2") {
+            int másik = -1;
+            for (int i = 0; i < j.csempék_száma() && másik < 0; ++i) {
+                if (i != j.résben() && j.csempe_szövege(i) != p.válasz())
+                    másik = i;
+            }
+            QVERIFY(j.ledob(p.rés(), másik));
+        } else if (lépés == "kész") {
+            const bool előtte = j.rés_hibás();
+            sor.clear();
+            j.ellenőriz();
+            // The window redraws the row when the mark appears.
+            if (j.rés_hibás() && !előtte)
+                QCOMPARE(sor.size(), 1);
+        } else if (lépés == "katt") {
+            j.feladatra_kattint(p.rés());
+        } else {
+            j.új_feladat();
+        }
+    }
+    QCOMPARE(j.rés_hibás(), jelölve);
+    QCOMPARE(hallott, ítéletek);
 }
 
 void tst_jatek::helyes_valasz_gratulacioval()
