@@ -25,7 +25,7 @@ import time
 
 from gi.repository import Atspi, GLib
 from zimzom_e2e import HELP, MAIN, SETTINGS, Trainer, answer_of, enabled, showing, walk, wait_for_registry, windows
-from zimzom_e2e import centre, extents, xdotool
+from zimzom_e2e import box_text, centre, extents, task_boxes, tile_index, xdotool
 from zimzom_e2e import wait_for as wait_for_e2e
 
 STATISTICS = re.compile(r"^Megoldva: (\d+)    Hiba: (\d+)(  Egy feladatra jutó idő: \d+:\d\d:\d\d)?$")
@@ -66,12 +66,10 @@ class View:
             # The item lists are read only when the dialog is used.
             walk(window, self.nodes, into=lambda node: node.getRoleName() != "combo box")
         monkey.response(time.time() - started)
+        self.boxes = {i: box_text(box) for i, box in task_boxes(self.nodes).items()}
         for node in self.nodes:
-            description = node.description or ""
-            if description.startswith("feladvány "):
-                self.boxes[int(description.split()[-1])] = node.name
-            elif description.startswith("válasz "):
-                index = int(description.split()[-1])
+            index = tile_index(node)
+            if index is not None:
                 (self.tiles if showing(node) else self.hidden_tiles)[index] = node
             elif node.getRoleName() == "label" and node.name.startswith("Megoldva"):
                 self.statistics, self.statistics_node = node.name, node
@@ -245,8 +243,7 @@ class Monkey:
         xdotool("key", key)
 
     def box_nodes(self, v):
-        return {int((n.description or "").split()[-1]): n for n in v.nodes
-                if (n.description or "").startswith("feladvány ")}
+        return task_boxes(v.nodes)
 
     def act_drag(self, v):
         if not v.tiles:

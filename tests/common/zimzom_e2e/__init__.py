@@ -3,6 +3,7 @@ windows, reading it through the accessibility bus, real drags and keys, and
 waiting for a condition. Runs inside tests/e2e/xvfb_munkamenet.sh; CTest puts
 this package on PYTHONPATH.
 """
+import re
 import subprocess
 import time
 
@@ -12,6 +13,39 @@ MAIN = "Zimzom Szorzótábla"
 SETTINGS = MAIN + " - Dialog Caption"
 HELP = MAIN + " - Súgó"
 ABOUT = MAIN + " - Névjegy"
+
+
+# A tile's description ends with its place in the row; the task boxes hang
+# below the task sentence, and the empty gap is read as "hiányzik".
+TILE = re.compile(r"(\d+)\. válaszlehetőség a \d+ közül$")
+EMPTY_GAP = "hiányzik"
+
+
+def tile_index(node):
+    """The index of an answer tile in its row, None for any other node."""
+    if node.getRoleName() != "push button":
+        return None
+    match = TILE.search(node.description or "")
+    return int(match.group(1)) - 1 if match else None
+
+
+def task_node(nodes):
+    """The task sentence: the node whose five children are the task boxes."""
+    for node in nodes:
+        if node.getRoleName() == "panel" and node.childCount == 5:
+            return node
+    return None
+
+
+def task_boxes(nodes):
+    """The five task boxes by index, the children of the task sentence."""
+    task = task_node(nodes)
+    return {} if task is None else {i: task.getChildAtIndex(i) for i in range(task.childCount)}
+
+
+def box_text(node):
+    """What a task box shows: its name, or nothing for the empty gap."""
+    return "" if node.getRoleName() == "push button" and node.name == EMPTY_GAP else node.name
 
 
 def wait_for(what, check, timeout=20.0):
@@ -143,27 +177,28 @@ class Trainer:
         self.app.clear_cache()
         return walk(self.app)
 
-    def _described(self, prefix, visible_only):
-        result = {}
-        for node in self.nodes():
-            description = node.description or ""
-            if not description.startswith(prefix):
-                continue
-            if visible_only and not showing(node):
-                continue
-            result[int(description.split()[-1])] = node
-        return result
-
     def boxes(self):
         """The five task elements by index."""
-        return self._described("feladvány ", False)
+        return task_boxes(self.nodes())
+
+    def sentence(self):
+        """The task as a screen reader reads it."""
+        task = task_node(self.nodes())
+        return task.name if task is not None else None
 
     def tiles(self):
         """The tiles in the row (shown ones) by index."""
-        return self._described("válasz ", True)
+        result = {}
+        for node in self.nodes():
+            index = tile_index(node)
+            if index is not None and showing(node):
+                result[index] = node
+        return result
 
     def task(self):
-        return [self.boxes()[i].name for i in range(5)]
+        """What the five task elements show, "" for the empty gap."""
+        boxes = self.boxes()
+        return [box_text(boxes[i]) for i in range(5)]
 
     def statistics(self):
         for node in self.nodes():
