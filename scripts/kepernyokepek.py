@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Screenshots of the trainer's windows: main window, settings, help, About,
-a task in progress and the congratulation window.
+a task in progress, the congratulation window, the keyboard's focus mark and
+a wrong answer.
 
     kepernyokepek.py PROGRAM FOLDER   (run by scripts/kepernyokepek.sh)
 """
@@ -65,6 +66,24 @@ def main():
                 print("wrote", os.path.join(folder, "gratulacio_ablak.png"))
                 break
             time.sleep(0.05)
+
+        # The keyboard: the focus mark on a tile, then a wrong answer.
+        jatek_e2e.wait_for("the congratulation window to close",
+                           lambda: len(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                                       "^" + main_title + "$"],
+                                                      capture_output=True, text=True).stdout.split()) == 1)
+        jatek_e2e.xdotool("windowactivate", "--sync", window_id(main_title))
+        jatek_e2e.xdotool("key", "Right", "Right")
+        shoot(main_title, os.path.join(folder, "fokuszjel.png"))
+        task = trainer.task()
+        gap = task.index("")
+        answer = jatek_e2e.answer_of(task)
+        wrong = [i for i, t in sorted(trainer.tiles().items()) if t.name != answer][0]
+        jatek_e2e.xdotool("key", "Home", *["Right"] * wrong, "space")
+        jatek_e2e.wait_for("the gap to fill", lambda: trainer.task()[gap] != "")
+        jatek_e2e.xdotool("key", "Return")
+        jatek_e2e.wait_for("the mistake", lambda: " Hiba: 1" in (trainer.statistics() or ""))
+        shoot(main_title, os.path.join(folder, "rossz_valasz.png"))
     finally:
         trainer.close()
         wm.terminate()
