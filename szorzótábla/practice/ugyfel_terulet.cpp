@@ -83,15 +83,10 @@ public:
     explicit UgyfelEleres(UgyfelTerulet *terület)
         : QAccessibleWidget(terület, QAccessible::Client)
         , m_csomópont(new FeladatCsomopont(terület))
-        , m_csomópont_id(QAccessible::registerAccessibleInterface(m_csomópont))
     {
-    }
-
-    ~UgyfelEleres() override
-    {
-        // The accessibility cache owns the node once registered.
-        if (QAccessible::accessibleInterface(m_csomópont_id) == m_csomópont)
-            QAccessible::deleteAccessibleInterface(m_csomópont_id);
+        // The accessibility cache owns the node from here and frees it with
+        // itself; once the area is gone the node only reports itself invalid.
+        QAccessible::registerAccessibleInterface(m_csomópont);
     }
 
     FeladatCsomopont *csomópont() const { return m_csomópont; }
@@ -145,7 +140,6 @@ private:
     }
 
     FeladatCsomopont *m_csomópont;
-    QAccessible::Id m_csomópont_id;
 };
 
 QAccessibleInterface *gyár(const QString &osztály, QObject *objektum)
