@@ -80,6 +80,7 @@ void KepDoboz::hibás_beállít(bool hibás)
         return;
     m_hibás = hibás;
     update();
+    emit hibas_valtozott();
 }
 
 void KepDoboz::lenyom()

@@ -74,6 +74,7 @@ signals:
     // The shown text or the empty-box name changed: what a screen reader
     // reads of the box is new.
     void nev_valtozott();
+    void hibas_valtozott();
     // A tile of this program dropped here; drops from elsewhere (another
     // program, or data without a source) are refused.
     void ledobva(KepDoboz *forrás);

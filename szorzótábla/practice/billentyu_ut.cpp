@@ -45,9 +45,10 @@ void BillentyuUt::új_feladat()
         doboz->setFocusPolicy(Qt::NoFocus);
         doboz->lenyomható_beállít(i == rés);
         doboz->üres_név_beállít(i == rés ? felolvasas::hiányzik : QString());
-        doboz->setAccessibleDescription(i == rés ? felolvasas::rés_leírás : QString());
         connect(doboz, &KepDoboz::lenyomva, this, &BillentyuUt::rés_lenyomva, Qt::UniqueConnection);
+        connect(doboz, &KepDoboz::hibas_valtozott, this, &BillentyuUt::rés_leírás, Qt::UniqueConnection);
     }
+    rés_leírás();
     for (KepDoboz *csempe : m_ablak.csempék()) {
         csempe->setFocusPolicy(Qt::TabFocus);
         csempe->lenyomható_beállít(true);
@@ -62,12 +63,9 @@ void BillentyuUt::új_feladat()
 
 void BillentyuUt::ítélet(bool jó)
 {
-    if (!jó) {
-        // "Kész" is off now: the child goes on from the row.
+    // "Kész" is off after a wrong answer: the child goes on from the row.
+    if (!jó)
         sorba_vissza();
-        if (KepDoboz *rés = m_ablak.feladatsor().value(m_ablak.rés()))
-            rés->setAccessibleDescription(felolvasas::rossz_rés_leírás);
-    }
     hír_beállít(felolvasas::ítélet(jó, m_ablak.statisztika(), m_ablak.terület->feladat_mondat()));
 }
 
@@ -118,6 +116,19 @@ void BillentyuUt::rés_lenyomva()
     auto *doboz = qobject_cast<KepDoboz *>(sender());
     if (doboz && m_ablak.feladatsor().indexOf(doboz) == m_ablak.rés())
         m_ablak.visszavesz();
+}
+
+void BillentyuUt::rés_leírás()
+{
+    const QVector<KepDoboz *> sor = m_ablak.feladatsor();
+    for (int i = 0; i < sor.size(); ++i) {
+        KepDoboz *doboz = sor.at(i);
+        const QString leírás = i != m_ablak.rés() ? QString()
+            : doboz->hibás()                      ? felolvasas::rossz_rés_leírás
+                                                  : felolvasas::rés_leírás;
+        if (doboz->accessibleDescription() != leírás)
+            doboz->setAccessibleDescription(leírás);
+    }
 }
 
 void BillentyuUt::hír_beállít(const QString &hír)

@@ -59,6 +59,7 @@ private:
     void sorba_vissza();
     void csempe_lenyomva();
     void rés_lenyomva();
+    void rés_leírás();
     void hír_beállít(const QString &hír);
     void hír_elavul(const QWidget *új_fókusz);
     void leírások_frissít();

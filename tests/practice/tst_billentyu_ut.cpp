@@ -364,6 +364,7 @@ void tst_billentyu_ut::kepernyoolvasoval_jatszva()
     QVERIFY(!rossz->isHidden());
     QCOMPARE(rés->text(QAccessible::Name), felolvasas::hiányzik);
     QVERIFY(!p.rés_doboz()->hibás());
+    QCOMPARE(rés->text(QAccessible::Description), felolvasas::rés_leírás);
 
     nyom(p.csempe(true));
     nyom(a.kész_gomb());
