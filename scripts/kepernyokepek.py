@@ -68,22 +68,19 @@ def main():
             time.sleep(0.05)
 
         # The keyboard: the focus mark on a tile, then a wrong answer.
-        jatek_e2e.wait_for("the congratulation window to close",
-                           lambda: len(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                                       "^" + main_title + "$"],
-                                                      capture_output=True, text=True).stdout.split()) == 1)
-        jatek_e2e.xdotool("windowactivate", "--sync", window_id(main_title))
-        jatek_e2e.xdotool("key", "Right", "Right")
-        shoot(main_title, os.path.join(folder, "fokuszjel.png"))
+        wait_for("the congratulation window to close", lambda: len(windows(MAIN)) == 1)
+        xdotool("windowactivate", "--sync", window_id(MAIN))
+        xdotool("key", "Right", "Right")
+        shoot(MAIN, os.path.join(folder, "fokuszjel.png"))
         task = trainer.task()
         gap = task.index("")
-        answer = jatek_e2e.answer_of(task)
+        answer = answer_of(task)
         wrong = [i for i, t in sorted(trainer.tiles().items()) if t.name != answer][0]
-        jatek_e2e.xdotool("key", "Home", *["Right"] * wrong, "space")
-        jatek_e2e.wait_for("the gap to fill", lambda: trainer.task()[gap] != "")
-        jatek_e2e.xdotool("key", "Return")
-        jatek_e2e.wait_for("the mistake", lambda: " Hiba: 1" in (trainer.statistics() or ""))
-        shoot(main_title, os.path.join(folder, "rossz_valasz.png"))
+        xdotool("key", "Home", *["Right"] * wrong, "space")
+        wait_for("the gap to fill", lambda: trainer.task()[gap] != "")
+        xdotool("key", "Return")
+        wait_for("the mistake", lambda: " Hiba: 1" in (trainer.statistics() or ""))
+        shoot(MAIN, os.path.join(folder, "rossz_valasz.png"))
     finally:
         trainer.close()
         wm.terminate()

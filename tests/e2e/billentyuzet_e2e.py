@@ -11,7 +11,7 @@ import sys
 
 import pyatspi
 
-from jatek_e2e import Trainer, answer_of, wait_for, xdotool
+from zimzom_e2e import MAIN, Trainer, answer_of, wait_for, window, xdotool
 
 WORDS = {"szorozva": "·", "osztva": ":", "egyenlő": "=", "hiányzik": ""}
 SENTENCE = re.compile(r"^\d+ (szorozva|osztva) \d+ egyenlő \d+$|hiányzik")
@@ -52,15 +52,15 @@ def press_tile(trainer, text):
 
 
 def focus_window():
-    """What the desktop does when the child starts the program: the window gets the focus."""
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zimzom Szorzótábla$"],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
-    xdotool("windowfocus", "--sync", window)
-    return window
+    """What the desktop does when the child starts the program, or when a
+    dialog closes: the main window gets the focus."""
+    found = wait_for("the main window", lambda: window(MAIN))
+    xdotool("windowfocus", "--sync", found)
+    return found
 
 
 def keys(trainer):
-    window = focus_window()
+    main_window = focus_window()
     start = pointer()
     solved = mistakes = 0
     for round in range(3):
@@ -89,7 +89,7 @@ def keys(trainer):
         print(line)
         # The congratulation window comes and goes; the keys go on in the main window.
         wait_for("the congratulation window gone", lambda: len(trainer.frames()) == 1)
-        xdotool("windowfocus", "--sync", window)
+        xdotool("windowfocus", "--sync", main_window)
     assert re.match(r"^Megoldva: 3    Hiba: 1  Egy feladatra jutó idő: \d+:\d\d:\d\d$", line), line
     assert pointer() == start, "the pointer moved"
 
