@@ -84,7 +84,8 @@ void Jatek::ellenőriz()
     if (!m_ellenőrizhető)
         return;
     függő_ellenőrzés_el();
-    if (sor() == m_feladvány.helyes) {
+    const bool jó = sor() == m_feladvány.helyes;
+    if (jó) {
         // Nothing to check while the congratulation is open, so Enter cannot
         // judge the same row again from inside it.
         ellenőrizhető_lesz(false);
@@ -99,7 +100,6 @@ void Jatek::ellenőriz()
         m_rés_hibás = true;
         emit sor_valtozott();
     }
-    const bool jó = !m_rés_hibás;
     emit statisztika_valtozott(statisztika());
     emit ellenorizve(jó);
 }
