@@ -23,6 +23,11 @@ void TableRegistry::addKey(HKEY root, const QByteArray &subKey)
     m_keys[{root, subKey.toLower()}];
 }
 
+void TableRegistry::removeKey(HKEY root, const QByteArray &subKey)
+{
+    m_keys.remove({root, subKey.toLower()});
+}
+
 LSTATUS TableRegistry::openKey(HKEY root, const QByteArray &subKey, REGSAM access, HKEY *result)
 {
     if (!result)
@@ -88,14 +93,28 @@ QString findSysInfoTool()
     return {};
 }
 
+namespace {
+
+class PathRegistry : public TableRegistry
+{
+public:
+    LSTATUS openKey(HKEY root, const QByteArray &subKey, REGSAM access, HKEY *result) override
+    {
+        const QByteArray kulcs = msinfo::útvonal_kulcs.toLocal8Bit();
+        const QString eszköz = findSysInfoTool();
+        if (eszköz.isEmpty())
+            removeKey(HKEY_LOCAL_MACHINE, kulcs);
+        else
+            setString(HKEY_LOCAL_MACHINE, kulcs, msinfo::útvonal_érték.toLocal8Bit(), eszköz.toLocal8Bit());
+        return TableRegistry::openKey(root, subKey, access, result);
+    }
+};
+
+}  // namespace
+
 std::shared_ptr<Registry> systemRegistry()
 {
-    auto tábla = std::make_shared<TableRegistry>();
-    const QString eszköz = findSysInfoTool();
-    if (!eszköz.isEmpty())
-        tábla->setString(HKEY_LOCAL_MACHINE, msinfo::útvonal_kulcs.toLocal8Bit(),
-                         msinfo::útvonal_érték.toLocal8Bit(), eszköz.toLocal8Bit());
-    return tábla;
+    return std::make_shared<PathRegistry>();
 }
 
 }  // namespace registry

@@ -72,6 +72,7 @@ public:
     void setString(HKEY root, const QByteArray &subKey, const QByteArray &valueName, const QByteArray &text);
     // An empty key, for opening without values.
     void addKey(HKEY root, const QByteArray &subKey);
+    void removeKey(HKEY root, const QByteArray &subKey);
 
     LSTATUS openKey(HKEY root, const QByteArray &subKey, REGSAM access, HKEY *result) override;
     LSTATUS queryValue(HKEY key, const QByteArray &valueName, std::uint32_t *type,
@@ -100,8 +101,10 @@ QStringList sysInfoPrograms();
 QString findSysInfoTool();
 
 // The registry the About window reads on this platform. Without a Windows
-// registry it is a table that holds the system information tool found in
-// PATH as the full-path entry, the one the window asks for first.
+// registry it is a table whose full-path entry, the one the window asks for
+// first, holds the system information tool found in PATH. PATH is searched
+// again each time a key is opened, so a tool installed or removed while the
+// window is open counts at the next click.
 std::shared_ptr<Registry> systemRegistry();
 
 }  // namespace registry

@@ -198,42 +198,61 @@ void tst_rendszerinfo::StartSysInfo()
 }
 
 // Without a registry the tool is looked for by name in PATH; here PATH holds
-// only a folder of the test's own with the programs each row names.
+// only a folder of the test's own with the programs each row names. The
+// lookup belongs to the click: a tool that appears or goes while the window
+// is open counts.
 void tst_rendszerinfo::eszkoz_a_PATH_ban_data()
 {
     QTest::addColumn<QStringList>("programok");
+    QTest::addColumn<QStringList>("nyitva_kerul");  // put in the folder after the window is created
+    QTest::addColumn<QStringList>("nyitva_torlodik");  // and these taken out of it
     QTest::addColumn<QString>("várt");  // empty: unavailable
 
-    QTest::newRow("egy sincs") << QStringList{} << QString();
-    QTest::newRow("egy van") << QStringList{QStringLiteral("kinfocenter")} << QStringLiteral("kinfocenter");
+    const QStringList semmi;
+    QTest::newRow("egy sincs") << semmi << semmi << semmi << QString();
+    QTest::newRow("egy van") << QStringList{QStringLiteral("kinfocenter")} << semmi << semmi
+                             << QStringLiteral("kinfocenter");
     QTest::newRow("több közül az első a sorrendben")
         << QStringList{QStringLiteral("xfce4-taskmanager"), QStringLiteral("hardinfo2"), QStringLiteral("kinfocenter")}
-        << QStringLiteral("hardinfo2");
+        << semmi << semmi << QStringLiteral("hardinfo2");
     QTest::newRow("nem futtatható fájl nem számít")
-        << QStringList{QStringLiteral("-hardinfo"), QStringLiteral("mate-system-monitor")}
+        << QStringList{QStringLiteral("-hardinfo"), QStringLiteral("mate-system-monitor")} << semmi << semmi
         << QStringLiteral("mate-system-monitor");
+    QTest::newRow("az ablak megnyitása után telepítve")
+        << semmi << QStringList{QStringLiteral("kinfocenter")} << semmi << QStringLiteral("kinfocenter");
+    QTest::newRow("megnyitás után jobb is érkezik")
+        << QStringList{QStringLiteral("kinfocenter")} << QStringList{QStringLiteral("hardinfo")} << semmi
+        << QStringLiteral("hardinfo");
+    QTest::newRow("az ablak megnyitása után eltávolítva")
+        << QStringList{QStringLiteral("kinfocenter")} << semmi << QStringList{QStringLiteral("kinfocenter")}
+        << QString();
 }
 
 void tst_rendszerinfo::eszkoz_a_PATH_ban()
 {
     QFETCH(QStringList, programok);
+    QFETCH(QStringList, nyitva_kerul);
+    QFETCH(QStringList, nyitva_torlodik);
     QFETCH(QString, várt);
 
     QTemporaryDir mappa;
     QVERIFY(mappa.isValid());
-    for (QString név : programok) {
-        const bool futtatható = !név.startsWith(QLatin1Char('-'));
-        if (!futtatható)
-            név.remove(0, 1);
-        QFile f(mappa.filePath(név));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n");
-        f.close();
-        if (futtatható)
-            QVERIFY(f.setPermissions(f.permissions() | QFile::ExeUser));
-        else
-            QVERIFY(f.setPermissions(QFile::ReadUser | QFile::WriteUser));
-    }
+    const auto telepít = [&](const QStringList &nevek) {
+        for (QString név : nevek) {
+            const bool futtatható = !név.startsWith(QLatin1Char('-'));
+            if (!futtatható)
+                név.remove(0, 1);
+            QFile f(mappa.filePath(név));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+            f.close();
+            if (futtatható)
+                QVERIFY(f.setPermissions(f.permissions() | QFile::ExeUser));
+            else
+                QVERIFY(f.setPermissions(QFile::ReadUser | QFile::WriteUser));
+        }
+    };
+    telepít(programok);
     qputenv("PATH", QFile::encodeName(mappa.path()));
 
     HamisRendszer k;
@@ -241,6 +260,11 @@ void tst_rendszerinfo::eszkoz_a_PATH_ban()
     kellékek.registry = systemRegistry();
     frmAbout ablak(kellékek);
     ablak.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ablak));
+
+    telepít(nyitva_kerul);
+    for (const QString &név : nyitva_torlodik)
+        QVERIFY(QFile::remove(mappa.filePath(név)));
 
     Üzenet üzenet;
     ModálisVálaszoló figyelő([&](QWidget *w) { üzenet.olvas(w); });
