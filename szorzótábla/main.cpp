@@ -1,16 +1,26 @@
 #include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
-#include "indulas.h"
+#include "kijelzo.h"
 #include "qt_forditas.h"
 #include "zimzom.h"
 
 #include <QApplication>
 
+namespace {
+const char *const kijelző_nélkül =
+    "A szorzótábla grafikus program: nincs elérhető kijelző (a DISPLAY nincs beállítva, vagy az X "
+    "kiszolgálója nem érhető el), ezért nem indítható. / The trainer needs a graphical display and "
+    "none could be reached.";
+}  // namespace
+
 int main(int argc, char *argv[])
 {
-    if (!indulas::van_kijelző())
-        return indulas::kijelző_nélkül();
+    if (!kijelzo::van_kijelző())
+        return kijelzo::nincs_kijelző(kijelző_nélkül);
+    kijelzo::XPróba x;
     QApplication app(argc, argv);
+    if (!x.elérte())
+        return kijelzo::nincs_kijelző(kijelző_nélkül);
     // The X window class comes from the application name, which otherwise is
     // the accented file name; task bars match it to the desktop entry's
     // StartupWMClass. The settings file keeps the file name (BeállításTár).
