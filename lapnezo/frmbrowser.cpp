@@ -1,5 +1,6 @@
 #include "frmbrowser.h"
 
+#include "ablakkeret.h"
 #include "bongeszokomponens.h"
 #include "mertek.h"
 #include "webenginekomponens.h"
@@ -43,6 +44,9 @@ void frmBrowser::képernyő_forrás(KépernyőForrás forrás)
 void frmBrowser::betölt(const QString &kezdőcím)
 {
     const QSizeF képernyő = m_képernyő ? m_képernyő() : QSizeF();
+    // Sized and centred by the outer size, so restoring gives the window
+    // placed frame and all.
+    ablakkeret::kér(this);
     if (!képernyő.isEmpty()) {
         const float magasság = 0.9F * float(képernyő.height());
         const float szélesség = 0.9F * float(képernyő.width());
@@ -65,6 +69,22 @@ void frmBrowser::betölt(const QString &kezdőcím)
     StartingAddress = kezdőcím;
     timTimer->start();
     brwWebBrowser->navigate(StartingAddress);
+}
+
+bool frmBrowser::event(QEvent *esemény)
+{
+    // The web view needs a top-level window of another kind, so Qt makes the
+    // shown window's native window again; the new one comes up not maximised
+    // and the window follows it. Maximised again when that happens.
+    const bool eredmény = QWidget::event(esemény);
+    if (esemény->type() == QEvent::WinIdChange && isVisible() && (windowState() & Qt::WindowMaximized))
+        m_újra_maximalizál = true;
+    else if (esemény->type() == QEvent::WindowStateChange && m_újra_maximalizál
+             && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        m_újra_maximalizál = false;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    return eredmény;
 }
 
 void frmBrowser::resizeEvent(QResizeEvent *esemény)

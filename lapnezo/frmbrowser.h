@@ -37,6 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *esemény) override;
+    bool event(QEvent *esemény) override;
 
 private:
     void elrendez();
@@ -46,4 +47,5 @@ private:
     BongeszoKomponens *brwWebBrowser;
     QTimer *timTimer;
     KépernyőForrás m_képernyő;
+    bool m_újra_maximalizál = false;
 };

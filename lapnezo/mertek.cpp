@@ -1,5 +1,7 @@
 #include "mertek.h"
 
+#include "ablakkeret.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -17,15 +19,22 @@ void téglalap_beállít(QWidget *vezérlő, const QRectF &tw)
 
 QRectF külső(const QWidget *ablak)
 {
-    return twipben(ablak->frameGeometry());
+    return twipben(ablak->geometry().marginsAdded(ablakkeret::keret(ablak)));
 }
 
 void külső_beállít(QWidget *ablak, const QRectF &tw)
 {
-    const QSize keret = ablak->frameGeometry().size() - ablak->geometry().size();
-    ablak->resize(std::max(0, pixelre(tw.width()) - keret.width()),
-                  std::max(0, pixelre(tw.height()) - keret.height()));
-    ablak->move(pixelre(tw.left()), pixelre(tw.top()));
+    // The frame Qt knows once the window is shown, before that the one the
+    // window manager promised: the outer size counts either way.
+    const QMargins k = ablakkeret::keret(ablak);
+    const QSize kliens(std::max(0, pixelre(tw.width()) - k.left() - k.right()),
+                       std::max(0, pixelre(tw.height()) - k.top() - k.bottom()));
+    if (k.isNull()) {
+        ablak->resize(kliens);
+        ablak->move(pixelre(tw.left()), pixelre(tw.top()));
+    } else {
+        ablak->setGeometry(QRect(QPoint(pixelre(tw.left()) + k.left(), pixelre(tw.top()) + k.top()), kliens));
+    }
 }
 
 QSizeF belső_méret(const QWidget *ablak)

@@ -14,14 +14,13 @@ set -euo pipefail
 # Building and running.
 run_packages=(
     cmake ninja-build g++
-    qt6-base-dev qt6-svg-dev qt6-webengine-dev libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-webengine-dev libgl-dev pkg-config libxcb1-dev
     qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation
 )
 # The test toolchain.
 test_packages=(
-    pkg-config
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick openbox
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream lintian dpkg-dev file procps time
     clang libclang-rt-14-dev valgrind

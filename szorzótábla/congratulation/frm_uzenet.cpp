@@ -1,5 +1,6 @@
 #include "frm_uzenet.h"
 
+#include "ablakkeret.h"
 #include "ablakminta.h"
 #include "global.h"
 #include "kepdoboz.h"
@@ -114,23 +115,21 @@ frm_uzenet::frm_uzenet(QWidget *parent)
     // Window load.
     resize(twips::pixelre(ablak_terv.width()), twips::pixelre(ablak_terv.height()));
     setFixedSize(size());
+    ablakkeret::kér(this);
+    ablakkeret::figyel(this, [this] { középre(); });
     középre();
 }
 
 void frm_uzenet::középre()
 {
-    const QSizeF képernyő = twips::képernyő();
-    QRectF külső = twips::külső(this);
-    külső.moveTop(képernyő.height() / 2 - külső.height() / 2);
-    külső.moveLeft(képernyő.width() / 2 - külső.width() / 2);
-    twips::külső_beállít(this, külső);
+    global::középre_tesz(this);
 }
 
 void frm_uzenet::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The load could only centre the client area: the frame becomes known
-    // when the window is shown, and the whole window belongs in the middle.
+    // Centred again by the frame known by now: the window manager's promise
+    // or, once mapped, the real one (see ablakkeret::figyel).
     if (!event->spontaneous())
         középre();
 }

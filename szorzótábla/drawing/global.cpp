@@ -4,6 +4,7 @@
 #include "szovegmero.h"
 #include "twips.h"
 #include "ablakminta.h"
+#include "ablakkeret.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -190,17 +191,29 @@ QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret, co
     return használt;
 }
 
-void ablak_igazít(QWidget *ablak, bool átméretez)
+void középre_tesz(QWidget *ablak)
 {
     const QSizeF képernyő = twips::képernyő();
     QRectF külső = twips::külső(ablak);
-    if (átméretez) {
-        külső.setHeight(0.9 * képernyő.height());
-        külső.setWidth(0.9 * képernyő.width());
-    }
     külső.moveTop(képernyő.height() / 2 - külső.height() / 2);
     külső.moveLeft(képernyő.width() / 2 - külső.width() / 2);
     twips::külső_beállít(ablak, külső);
+}
+
+void ablak_igazít(QWidget *ablak, bool átméretez)
+{
+    // Placed by the outer size even before it is shown, and again should the
+    // frame turn out otherwise once it is.
+    ablakkeret::kér(ablak);
+    ablakkeret::figyel(ablak, [ablak] { középre_tesz(ablak); });
+    if (átméretez) {
+        const QSizeF képernyő = twips::képernyő();
+        QRectF külső = twips::külső(ablak);
+        külső.setHeight(0.9 * képernyő.height());
+        külső.setWidth(0.9 * képernyő.width());
+        twips::külső_beállít(ablak, külső);
+    }
+    középre_tesz(ablak);
 
     if (ablak->objectName() == főablak_neve)
         return;

@@ -26,6 +26,8 @@ QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret, co
 // any window but the main one also takes the main window's colour, icon and
 // caption as a prefix.
 void ablak_igazít(QWidget *ablak, bool átméretez);
+// Centres `ablak` on the screen by its outer size, frame included.
+void középre_tesz(QWidget *ablak);
 
 // The pure parts of the fitting, for tests and for anyone who needs a size
 // without drawing.

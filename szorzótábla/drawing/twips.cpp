@@ -1,5 +1,7 @@
 #include "twips.h"
 
+#include "ablakkeret.h"
+
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -86,18 +88,25 @@ void magasság_beállít(QWidget *vezérlő, double tw)
     téglalap_beállít(vezérlő, r);
 }
 
+namespace {
+// The frame is the one Qt knows once the window is shown, before that the one
+// the window manager promised, so a window is placed by its outer size before
+// it is shown as well.
+QRect külső_pixelben(const QWidget *ablak)
+{
+    return ablak->geometry().marginsAdded(ablakkeret::keret(ablak));
+}
+}  // namespace
+
 QSizeF keret_többlet(const QWidget *ablak)
 {
-    const QRect külső_px = ablak->frameGeometry();
-    const QRect belső_px = ablak->geometry();
-    return QSizeF(twipre(külső_px.width() - belső_px.width()),
-                  twipre(külső_px.height() - belső_px.height()))
-        + menüsor(ablak);
+    const QMargins k = ablakkeret::keret(ablak);
+    return QSizeF(twipre(k.left() + k.right()), twipre(k.top() + k.bottom())) + menüsor(ablak);
 }
 
 QRectF külső(const QWidget *ablak)
 {
-    const QRect px = ablak->frameGeometry();
+    const QRect px = külső_pixelben(ablak);
     return emlékezett(ablak, tárolt_külső, px).value_or(twipben(px));
 }
 
@@ -106,8 +115,15 @@ void külső_beállít(QWidget *ablak, const QRectF &tw)
     const QSizeF keret = keret_többlet(ablak) - menüsor(ablak);
     const QSizeF kliens(std::max(0.0, tw.width() - keret.width()),
                         std::max(0.0, tw.height() - keret.height()));
-    ablak->resize(pixelre(kliens.width()), pixelre(kliens.height()));
-    ablak->move(pixelre(tw.left()), pixelre(tw.top()));
+    const QMargins k = ablakkeret::keret(ablak);
+    if (k.isNull()) {
+        // No frame known: the position is the frame's, wherever it ends up.
+        ablak->resize(pixelre(kliens.width()), pixelre(kliens.height()));
+        ablak->move(pixelre(tw.left()), pixelre(tw.top()));
+    } else {
+        ablak->setGeometry(pixelre(tw.left()) + k.left(), pixelre(tw.top()) + k.top(),
+                           pixelre(kliens.width()), pixelre(kliens.height()));
+    }
     ablak->setProperty(tárolt_külső, QRectF(tw.topLeft(), kliens + keret));
 }
 

@@ -1,0 +1,182 @@
+// The frame a window manager puts around a top-level window. Qt learns it
+// only once the window is mapped, so a window placed before it is shown would
+// be placed by its client size: too wide by the borders, too low by half the
+// title bar. On X the window manager can tell the frame of a window that is
+// not mapped yet (_NET_REQUEST_FRAME_EXTENTS); this asks for it, so the first
+// placement already goes by the outer size. Header only, so both programs can
+// use it without linking each other.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QThread>
+#include <QVariant>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace ablakkeret {
+
+inline const char *const ígért_keret = "zimzom_igert_keret";
+
+namespace részlet {
+
+struct Felszabadító
+{
+    void operator()(void *p) const { std::free(p); }
+};
+template <typename T>
+using Válasz = std::unique_ptr<T, Felszabadító>;
+
+inline xcb_connection_t *kapcsolat()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_atom_t atom(xcb_connection_t *c, const char *név)
+{
+    const Válasz<xcb_intern_atom_reply_t> v(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(név)), név), nullptr));
+    return v ? v->atom : XCB_ATOM_NONE;
+}
+
+inline xcb_window_t gyökér(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// Whether the running window manager says it answers the request.
+inline bool kérhető(xcb_connection_t *c, xcb_atom_t kérés)
+{
+    const xcb_atom_t támogatott = atom(c, "_NET_SUPPORTED");
+    const Válasz<xcb_get_property_reply_t> v(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, gyökér(c), támogatott, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!v || v->format != 32)
+        return false;
+    const auto *atomok = static_cast<const xcb_atom_t *>(xcb_get_property_value(v.get()));
+    const int n = xcb_get_property_value_length(v.get()) / 4;
+    for (int i = 0; i < n; ++i) {
+        if (atomok[i] == kérés)
+            return true;
+    }
+    return false;
+}
+
+// The frame as Qt knows it: none until the window is mapped.
+inline QMargins qt_tudja(const QWidget *ablak)
+{
+    const QRect külső = ablak->frameGeometry();
+    const QRect belső = ablak->geometry();
+    return QMargins(belső.left() - külső.left(), belső.top() - külső.top(), külső.right() - belső.right(),
+                    külső.bottom() - belső.bottom());
+}
+
+}  // namespace részlet
+
+// Asks the window manager for the frame it will give `ablak`, a top-level
+// window not shown yet, and remembers the answer on the window; waits for the
+// answer at most `türelem_ms`. Nothing happens off X, without a window
+// manager, or with one that does not answer.
+inline void kér(QWidget *ablak, int türelem_ms = 100)
+{
+    using namespace részlet;
+    xcb_connection_t *c = kapcsolat();
+    if (!c || !ablak->isWindow() || ablak->isVisible())
+        return;
+    const xcb_atom_t kérés = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (kérés == XCB_ATOM_NONE || !kérhető(c, kérés))
+        return;
+    const xcb_atom_t kiterjedés = atom(c, "_NET_FRAME_EXTENTS");
+    // The window's type and hints are set when its native window is made;
+    // the window manager sizes the frame by them.
+    const auto ablakazonosító = xcb_window_t(ablak->winId());
+
+    xcb_client_message_event_t üzenet{};
+    üzenet.response_type = XCB_CLIENT_MESSAGE;
+    üzenet.format = 32;
+    üzenet.window = ablakazonosító;
+    üzenet.type = kérés;
+    xcb_send_event(c, 0, gyökér(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&üzenet));
+    xcb_flush(c);
+
+    QElapsedTimer óra;
+    óra.start();
+    do {
+        const Válasz<xcb_get_property_reply_t> v(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, ablakazonosító, kiterjedés, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        if (v && v->format == 32 && xcb_get_property_value_length(v.get()) == 16) {
+            // left, right, top, bottom
+            const auto *k = static_cast<const uint32_t *>(xcb_get_property_value(v.get()));
+            ablak->setProperty(ígért_keret, QVariant::fromValue(QMargins(int(k[0]), int(k[2]), int(k[1]), int(k[3]))));
+            return;
+        }
+        QThread::usleep(200);
+    } while (óra.elapsed() < türelem_ms);
+}
+
+// The frame around `ablak`: the one Qt knows once the window is mapped, until
+// then the one the window manager promised, else none.
+inline QMargins keret(const QWidget *ablak)
+{
+    const QMargins tudott = részlet::qt_tudja(ablak);
+    if (!tudott.isNull())
+        return tudott;
+    return ablak->property(ígért_keret).value<QMargins>();
+}
+
+// Runs `igazít` again once the window is shown and Qt knows its real frame,
+// when that differs from the frame it was placed by: a window manager sizes
+// its promise by the hints of the moment, and a window made fixed-size later
+// loses its resize handle. Runs each time the frame changes, never on a
+// mere move, so a window the user moved stays where it was put.
+class Figyelő : public QObject
+{
+public:
+    Figyelő(QWidget *ablak, std::function<void()> igazít)
+        : QObject(ablak)
+        , m_ablak(ablak)
+        , m_igazít(std::move(igazít))
+    {
+        ablak->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // The first paint comes after the window is mapped, and so framed.
+        if ((e->type() == QEvent::Paint || e->type() == QEvent::Move) && m_ablak->isVisible()
+            && !(m_ablak->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+            const QMargins valódi = részlet::qt_tudja(m_ablak);
+            if (!valódi.isNull() && valódi != m_ablak->property(ígért_keret).value<QMargins>()) {
+                m_ablak->setProperty(ígért_keret, QVariant::fromValue(valódi));
+                m_igazít();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_ablak;
+    std::function<void()> m_igazít;
+};
+
+// Watches `ablak` with a Figyelő unless it already has one.
+inline void figyel(QWidget *ablak, std::function<void()> igazít)
+{
+    const char *const figyelve = "zimzom_keret_figyelve";
+    if (ablak->property(figyelve).toBool())
+        return;
+    ablak->setProperty(figyelve, true);
+    new Figyelő(ablak, std::move(igazít));
+}
+
+}  // namespace ablakkeret
