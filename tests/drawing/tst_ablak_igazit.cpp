@@ -1,5 +1,6 @@
 // Window placement: 90 % of the screen on request, centred, and the main
 // window's look handed on to the secondary windows.
+#include "ablakkeret.h"
 #include "ablakminta.h"
 #include "global.h"
 #include "twips.h"
@@ -21,7 +22,38 @@ private slots:
     void minden_hivas_egyszer_teszi_ele_az_elotagot();
     void foablak_nelkul_a_tervezett_kinezet();
     void a_foablakot_csak_meretezi();
+    void kulso_meret_szerint_a_keret_elott_data();
+    void kulso_meret_szerint_a_keret_elott();
 };
+
+// Before a window is shown Qt knows no frame; the one the window manager
+// promised counts instead, so the outer size is 90 % of the screen and the
+// window is centred frame and all.
+void tst_ablak_igazit::kulso_meret_szerint_a_keret_elott_data()
+{
+    QTest::addColumn<bool>("átméretez");
+    QTest::addColumn<QMargins>("keret");  // left, top, right, bottom
+    QTest::addColumn<QRect>("várt_ügyfél");
+
+    QTest::newRow("keret nélkül") << true << QMargins() << QRect(51, 38, 922, 691);
+    QTest::newRow("átméretezve, kerettel") << true << QMargins(1, 20, 1, 1) << QRect(52, 58, 920, 670);
+    QTest::newRow("csak középre, kerettel") << false << QMargins(1, 20, 1, 5) << QRect(311, 223, 402, 337);
+    QTest::newRow("csak középre, keret nélkül") << false << QMargins() << QRect(311, 216, 402, 337);
+}
+
+void tst_ablak_igazit::kulso_meret_szerint_a_keret_elott()
+{
+    QFETCH(bool, átméretez);
+    QFETCH(QMargins, keret);
+    QFETCH(QRect, várt_ügyfél);
+
+    QDialog ablak;
+    ablak.resize(402, 337);
+    if (!keret.isNull())
+        ablak.setProperty(ablakkeret::ígért_keret, QVariant::fromValue(keret));
+    global::ablak_igazít(&ablak, átméretez);
+    QCOMPARE(ablak.geometry(), várt_ügyfél);
+}
 
 void tst_ablak_igazit::atmeretezve_a_kepernyo_kilenc_tizede()
 {
