@@ -5,14 +5,12 @@ real programs, every window measured with its frame as the user sees it.
     ablakok_e2e.py trainer PROGRAM    main, settings, help, About, congratulation
     ablakok_e2e.py viewer PROGRAM     the page viewer opens maximised
 """
-import os
 import re
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from jatek_e2e import Trainer, answer_of, wait_for, xdotool  # noqa: E402
+from zimzom_e2e import Trainer, answer_of, wait_for, xdotool
 
 TOLERANCE = 1  # pixels
 
