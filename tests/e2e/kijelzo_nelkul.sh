@@ -9,7 +9,7 @@ kezdet=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work"  # a core file would land here
+cd "$work"  # where the system writes core files beside the program, one would land here
 ulimit -c unlimited 2>/dev/null || true
 
 # A display number nobody serves: no lock file and nothing answers there.
