@@ -40,10 +40,6 @@ def clients():
     return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
 
 
-def wm_state(wid):
-    return run("xprop", "-id", wid, "_NET_WM_STATE")
-
-
 class Rect:
     def __init__(self, x, y, w, h):
         self.x, self.y, self.w, self.h = x, y, w, h
@@ -159,23 +155,41 @@ def trainer(program):
 def viewer(program):
     screen = screen_size()
     process = subprocess.Popen([program])
+
+    def current():
+        """The viewer's window now: the web view makes Qt replace the first
+        one, so an id is never kept across waits."""
+        if process.poll() is not None:
+            raise AssertionError("the viewer ended with status %d" % process.returncode)
+        return next(iter(clients()), None)
+
+    def ask(what, wid):
+        try:
+            return run("xprop", "-id", wid, what)
+        except subprocess.CalledProcessError:  # the window went meanwhile
+            return ""
+
+    def maximised():
+        wid = current()
+        state = ask("_NET_WM_STATE", wid) if wid else ""
+        return wid if "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state \
+            else None
+
     try:
-        def window():
-            if process.poll() is not None:
-                raise AssertionError("the viewer ended with status %d" % process.returncode)
-            return next(iter(clients()), None)
-        wid = wait_for("the viewer's window", window, timeout=60)
-        wait_for("the viewer maximised in _NET_WM_STATE",
-                 lambda: "_NET_WM_STATE_MAXIMIZED_VERT" in wm_state(wid)
-                 and "_NET_WM_STATE_MAXIMIZED_HORZ" in wm_state(wid), timeout=20)
-        print("viewer maximised:", wm_state(wid).strip(), outer_rect(wid))
+        wait_for("the viewer's window", current, timeout=60)
+        # By the time the start page has a title the web view is in place.
+        wait_for("the start page's title",
+                 lambda: re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(?!Working\.\.\.")[^"]+"',
+                                   ask("_NET_WM_NAME", current() or 0)), timeout=60)
+        wid = wait_for("the viewer maximised in _NET_WM_STATE", maximised, timeout=20)
+        print("viewer maximised:", ask("_NET_WM_STATE", wid).strip(), outer_rect(wid))
 
         # Restored, as a user does it with a double click on the title bar:
         # 90 % of the screen, centred, frame and all.
         r = outer_rect(wid)
         xdotool("mousemove", "--sync", r.x + r.w // 2, r.y + 5)
         xdotool("click", "--repeat", 2, "--delay", 80, 1)
-        wait_for("the viewer restored", lambda: "MAXIMIZED" not in wm_state(wid))
+        wait_for("the viewer restored", lambda: "MAXIMIZED" not in ask("_NET_WM_STATE", wid))
         size = (round(0.9 * screen[0]), round(0.9 * screen[1]))
         r = settle("restored viewer: outer size %dx%d, centred" % size, wid,
                    lambda r: (abs(r.w - size[0]) <= TOLERANCE and abs(r.h - size[1]) <= TOLERANCE
