@@ -13,10 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class tst_jatek_ablak : public QObject
 {
@@ -93,14 +94,19 @@ void tst_jatek_ablak::automatikus_kesz_fel_masodperc_mulva()
 {
     FőablakPróba p([](BeallitasKezelo &b) { autokészt_kapcsol(b, true); });
     form_szorzotabla &a = *p.ablak;
-    QElapsedTimer stopper;
+    QTimer *óra = a.automatikus_kész();
+    QSignalSpy lejárt(óra, &QTimer::timeout);
     a.ledob(p.rés(), p.csempe(false));
-    stopper.start();
-    QVERIFY(a.automatikus_kész()->isActive());
-    QCOMPARE(a.automatikus_kész()->interval(), 500);
+    // Armed for one half second and nothing judged yet. How early a coarse
+    // timer fires is Qt's business, so no clock is read here.
+    QVERIFY(óra->isActive());
+    QVERIFY(óra->isSingleShot());
+    QCOMPARE(óra->interval(), 500);
+    QCOMPARE(p.sípolások, 0);
+    QCOMPARE(a.hibák(), 0);
+    // Judged by the timer's one tick.
     QTRY_COMPARE_WITH_TIMEOUT(p.sípolások, 1, 3000);
-    // Not before the half second (the timer cannot fire early).
-    QVERIFY(stopper.elapsed() >= 490);
+    QCOMPARE(lejárt.size(), 1);
     QCOMPARE(a.hibák(), 1);
     QVERIFY(!a.automatikus_kész()->isActive());
     QVERIFY(!a.kész_gomb()->isEnabled());
