@@ -1,6 +1,7 @@
 #include "beallitas_tar.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,14 +9,20 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
-#include <memory>
+#include <cerrno>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // QSettings never opens the store's own file here. It keeps every file it has
-// read in a process-wide cache: while a file looks unchanged on disk it is not
-// read again, a parse error is not reported again, and changes that failed to
-// reach the disk stay pending and are written (or block reading) at the next
-// access. So the file is read and replaced here, and QSettings works on a
-// private copy that nobody else ever opens.
+// read in a process-wide cache, trusted while the file's size and time look
+// unchanged, and changes that failed to reach the disk stay pending and are
+// written (or block reading) at the next access. So the file is read and
+// replaced here, and QSettings only sees private copies: an anonymous file in
+// memory for reading (nothing on disk, no temp folder, so a read-only folder
+// or a missing TMPDIR costs nothing), and for a save a copy beside the real
+// file, which goes away as soon as the new text is taken from it.
 
 namespace {
 
@@ -38,24 +45,129 @@ std::optional<QByteArray> tartalom(const QString &fájl)
     return b;
 }
 
-// A private copy of `bájtok` and QSettings on it, already parsed in full;
-// nullptr when the text is not INI as QSettings understands it.
-struct Másolat
+// Bytes in an anonymous in-memory file that QSettings can open by name. Each
+// gets a modification time of its own: the descriptor's number comes round
+// again, and QSettings would answer from its cache for a file of the same
+// name, size and time.
+class Memóriafájl
 {
-    QTemporaryFile fájl;
-    std::unique_ptr<QSettings> beállítások;
+public:
+    explicit Memóriafájl(const QByteArray &bájtok)
+        : m_fd(int(::memfd_create("zimzom-beallitasok", MFD_CLOEXEC)))
+    {
+        static qint64 sorszám = 0;
+        const timespec idő[2] = {{++sorszám, 0}, {sorszám, 0}};
+        if (m_fd < 0 || !mindet_írja(bájtok) || ::futimens(m_fd, idő) != 0) {
+            bezár();
+        }
+    }
+    ~Memóriafájl() { bezár(); }
+    Memóriafájl(const Memóriafájl &) = delete;
+    Memóriafájl &operator=(const Memóriafájl &) = delete;
+
+    bool rendben() const { return m_fd >= 0; }
+    QString név() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+
+private:
+    bool mindet_írja(const QByteArray &bájtok)
+    {
+        qsizetype kész = 0;
+        while (kész < bájtok.size()) {
+            const ssize_t n = ::write(m_fd, bájtok.constData() + kész, size_t(bájtok.size() - kész));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            kész += n;
+        }
+        return true;
+    }
+    void bezár()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    int m_fd;
 };
 
-std::unique_ptr<Másolat> másolat(const QByteArray &bájtok)
+using Mind = QMap<QString, QVariant>;
+
+// Every entry of an INI text, as QSettings reads it. A line QSettings cannot
+// make sense of (a comment, a line without "=", an unclosed section header)
+// costs that line only: every value it did parse counts, as in a clean file.
+// nullopt only when no in-memory file could be made.
+std::optional<Mind> bejegyzései(const QByteArray &bájtok)
 {
-    auto m = std::make_unique<Másolat>();
-    if (!m->fájl.open() || m->fájl.write(bájtok) != bájtok.size() || !m->fájl.flush())
-        return nullptr;
-    m->beállítások = std::make_unique<QSettings>(m->fájl.fileName(), QSettings::IniFormat);
-    m->beállítások->allKeys();  // parses every section, which is when errors show
-    if (m->beállítások->status() != QSettings::NoError)
-        return nullptr;
+    const Memóriafájl f(bájtok);
+    if (!f.rendben())
+        return std::nullopt;
+    QSettings s(f.név(), QSettings::IniFormat);
+    Mind m;
+    const QStringList kulcsok = s.allKeys();
+    for (const QString &k : kulcsok)
+        m.insert(k, s.value(k));
+    if (s.status() == QSettings::AccessError)
+        return std::nullopt;
     return m;
+}
+
+// QVariant's == tells some values read back intact apart (a NaN, a type
+// without an equality operator); their serialized forms do not.
+bool egyforma(const QVariant &a, const QVariant &b)
+{
+    if (a == b)
+        return true;
+    if (a.metaType() != b.metaType())
+        return false;
+    QByteArray x, y;
+    QDataStream sx(&x, QIODevice::WriteOnly), sy(&y, QIODevice::WriteOnly);
+    sx << a;
+    sy << b;
+    return sx.status() == QDataStream::Ok && sy.status() == QDataStream::Ok && x == y;
+}
+
+bool egyformák(const Mind &a, const Mind &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto i = a.cbegin(), j = b.cbegin(); i != a.cend(); ++i, ++j) {
+        if (i.key() != j.key() || !egyforma(i.value(), j.value()))
+            return false;
+    }
+    return true;
+}
+
+// The text QSettings writes for `bájtok` with the given entries of our
+// section set, made on a copy in `mappa` (where the real file is replaced,
+// so it is writable when a save can succeed at all). The copy has a name of
+// its own that is never read as the settings, and it goes before returning.
+std::optional<QByteArray> qsettings_írja(const QByteArray &bájtok, const QString &mappa, const QString &név,
+                                         const QVector<std::pair<QString, QString>> &bejegyzések)
+{
+    QTemporaryFile másolat(QDir(mappa).filePath(QStringLiteral(".") + név + QStringLiteral(".mentes.XXXXXX")));
+    if (!másolat.open() || másolat.write(bájtok) != bájtok.size() || !másolat.flush())
+        return std::nullopt;
+    const QString útvonal = másolat.fileName();
+    {
+        QSettings s(útvonal, QSettings::IniFormat);
+        s.beginGroup(BeállításTár::szakasz);
+        for (const auto &[kulcs, érték] : bejegyzések)
+            s.setValue(kulcs, érték);
+        s.endGroup();
+        s.sync();
+        if (s.status() == QSettings::AccessError)
+            return std::nullopt;
+    }
+    // QSettings replaced the copy by a new file under the same name.
+    QFile kész(útvonal);
+    if (!kész.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray új = kész.readAll();
+    if (kész.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return új;
 }
 
 }  // namespace
@@ -100,57 +212,53 @@ std::optional<BeállításTár::Bejegyzések> BeállításTár::beolvas() const
     const std::optional<QByteArray> bájtok = tartalom(útvonal());
     if (!bájtok)
         return std::nullopt;
-    const std::unique_ptr<Másolat> m = másolat(*bájtok);
-    if (!m)
+    const std::optional<Mind> mind = bejegyzései(*bájtok);
+    if (!mind)
         return std::nullopt;
-    QSettings &s = *m->beállítások;
+    const QString előtag = szakasz + QLatin1Char('/');
     Bejegyzések b;
-    s.beginGroup(szakasz);
-    const QStringList kulcsok = s.childKeys();
-    for (const QString &k : kulcsok)
-        b.insert(k, s.value(k));
-    s.endGroup();
+    for (auto it = mind->cbegin(); it != mind->cend(); ++it) {
+        if (it.key().startsWith(előtag) && !it.key().sliced(előtag.size()).contains(QLatin1Char('/')))
+            b.insert(it.key().sliced(előtag.size()), it.value());
+    }
     return b;
 }
 
 bool BeállításTár::ment(const QVector<std::pair<QString, QString>> &bejegyzések) const
 {
     const QString fájl = útvonal();
-    // A file that cannot be read or parsed cannot be merged with: rewriting
-    // it would lose whatever it holds, so it is left alone.
+    // A file that cannot be read cannot be merged with: rewriting it would
+    // lose whatever it holds, so it is left alone.
     const std::optional<QByteArray> bájtok = tartalom(fájl);
     if (!bájtok)
         return false;
-    const std::unique_ptr<Másolat> m = másolat(*bájtok);
-    if (!m)
+    const std::optional<Mind> előtte = bejegyzései(*bájtok);
+    if (!előtte)
         return false;
-
-    QSettings &s = *m->beállítások;
-    s.beginGroup(szakasz);
+    Mind várt = *előtte;
     for (const auto &[kulcs, érték] : bejegyzések)
-        s.setValue(kulcs, érték);
-    s.endGroup();
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        return false;
+        várt.insert(szakasz + QLatin1Char('/') + kulcs, érték);
 
-    QFile kész(s.fileName());
-    if (!kész.open(QIODevice::ReadOnly))
+    const QFileInfo cél_adatai(fájl);
+    if (!QDir().mkpath(cél_adatai.absolutePath()))
         return false;
-    const QByteArray új = kész.readAll();
-    // QSettings can write what it cannot read back: a key ending in "/"
-    // comes out with a trailing backslash, which it then rejects. Such a file
-    // would cost every entry at the next start, so the old one stays.
-    if (!másolat(új))
+    const std::optional<QByteArray> új = qsettings_írja(*bájtok, cél_adatai.absolutePath(), cél_adatai.fileName(),
+                                                         bejegyzések);
+    // QSettings can write what it cannot read back (a key ending in "/"
+    // comes out with a trailing backslash, which it then rejects). A file
+    // that does not give back every entry, ours and the others, would cost
+    // them at the next start, so the old one stays.
+    if (!új)
+        return false;
+    const std::optional<Mind> utána = bejegyzései(*új);
+    if (!utána || !egyformák(*utána, várt))
         return false;
 
     // Replaced in one step: a write that fails half-way leaves the old file.
-    if (!QDir().mkpath(QFileInfo(fájl).absolutePath()))
-        return false;
     QSaveFile cél(fájl);
     if (!cél.open(QIODevice::WriteOnly))
         return false;
-    cél.write(új);
+    cél.write(*új);
     return cél.commit();
 }
 

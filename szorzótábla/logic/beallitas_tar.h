@@ -33,13 +33,15 @@ public:
     // An INI file at a fixed path.
     static BeállításTár fájlban(const QString &útvonal);
 
-    // Every entry of the section as stored; nullopt when the store cannot be
-    // read (or cannot be parsed, which we treat alike).
+    // Every entry of the section as QSettings parses the file, also from a
+    // file with lines it cannot make sense of; nullopt only when the file
+    // cannot be read at all.
     std::optional<Bejegyzések> beolvas() const;
 
     // Creates or replaces the given entries in one write and keeps every
-    // other entry. Refuses to touch a store it could not read, so a failure
-    // never costs the entries already there. False when nothing was written.
+    // other entry. Refuses to touch a store it could not read, or to leave a
+    // file that would not give back every entry, so a failure never costs the
+    // entries already there. False when nothing was written.
     bool ment(const QVector<std::pair<QString, QString>> &bejegyzések) const;
 
     // Where the entries live at this moment.
