@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,8 +39,9 @@ QString leírás(const Állapot &á)
     return r.join(QLatin1Char(' '));
 }
 
-// Every entry of an INI text as QSettings reads it; nullopt when it cannot
-// be parsed. A fresh file each time: QSettings caches by file name.
+// Every entry of an INI text as QSettings reads it, lines it cannot make
+// sense of skipped; nullopt only when the text cannot be put in a file for
+// it. A fresh file each time: QSettings caches by file name.
 std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájtok)
 {
     QTemporaryFile f;
@@ -47,12 +49,27 @@ std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájto
         return std::nullopt;
     QSettings s(f.fileName(), QSettings::IniFormat);
     const QStringList kulcsok = s.allKeys();
-    if (s.status() != QSettings::NoError)
+    if (s.status() == QSettings::AccessError)
         return std::nullopt;
     QMap<QString, QVariant> m;
     for (const QString &k : kulcsok)
         m.insert(k, s.value(k));
     return m;
+}
+
+// Two values read back alike: == or, for a NaN or a type without an
+// equality operator, the same serialized form.
+bool ugyanaz(const QVariant &a, const QVariant &b)
+{
+    if (a == b)
+        return true;
+    if (a.metaType() != b.metaType())
+        return false;
+    QByteArray x, y;
+    QDataStream sx(&x, QIODevice::WriteOnly), sy(&y, QIODevice::WriteOnly);
+    sx << a;
+    sy << b;
+    return x == y;
 }
 
 Állapot friss_állapot()
@@ -69,7 +86,9 @@ std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájto
 // what they showed. An unreadable store leaves every control as it was.
 Állapot várt_állapot(const std::optional<QMap<QString, QVariant>> &bejegyzések, const Állapot &jelenlegi)
 {
-    static const QRegularExpression tiszta(QStringLiteral("^(0|[1-9][0-9]{0,4})$"));
+    // The whole text, no white space anywhere: "$" alone would also match
+    // before a final newline.
+    static const QRegularExpression tiszta(QRegularExpression::anchoredPattern(QStringLiteral("0|[1-9][0-9]{0,4}")));
     if (!bejegyzések)
         return jelenlegi;
     Állapot á{};
@@ -79,8 +98,9 @@ std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájto
         const QVariant v = bejegyzések->value(QStringLiteral("opt/") + kulcsok[i].kulcs);
         if (v.typeId() != QMetaType::QString || !tiszta.match(v.toString()).hasMatch())
             continue;
-        const int n = v.toString().toInt();
-        if (n <= kulcsok[i].legnagyobb())
+        bool szám = false;
+        const int n = v.toString().toInt(&szám);
+        if (szám && n <= kulcsok[i].legnagyobb())
             á[i] = n;
     }
     return á;
@@ -155,21 +175,32 @@ QByteArray fájl_tartalma(const QString &útvonal)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The entries of `bájtok` after plain QSettings writes `állapot` into it:
-// what a save must leave. (QSettings itself drops lines it cannot write back,
-// such as a key made of nothing but control characters.)
+// The entries of `bájtok` after plain QSettings writes `állapot` into it,
+// when that file gives back every entry it should (the parsed ones, ours set);
+// nullopt when it does not, and then a save must leave the store alone.
 std::optional<QMap<QString, QVariant>> qsettings_mentése(const QByteArray &bájtok, const Állapot &állapot)
 {
+    std::optional<QMap<QString, QVariant>> kell = ini_bejegyzései(bájtok);
     QTemporaryFile f;
-    if (!f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
+    if (!kell || !f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
         return std::nullopt;
     {
         QSettings s(f.fileName(), QSettings::IniFormat);
-        for (size_t i = 0; i < kulcsok.size(); ++i)
-            s.setValue(QStringLiteral("opt/") + kulcsok[i].kulcs, QString::number(állapot[i]));
+        for (size_t i = 0; i < kulcsok.size(); ++i) {
+            const QString kulcs = QStringLiteral("opt/") + kulcsok[i].kulcs;
+            s.setValue(kulcs, QString::number(állapot[i]));
+            kell->insert(kulcs, QString::number(állapot[i]));
+        }
     }
     // QSettings replaces the file, so it is read again by name.
-    return ini_bejegyzései(fájl_tartalma(f.fileName()));
+    const std::optional<QMap<QString, QVariant>> lett = ini_bejegyzései(fájl_tartalma(f.fileName()));
+    if (!lett || lett->keys() != kell->keys())
+        return std::nullopt;
+    for (auto it = lett->cbegin(); it != lett->cend(); ++it) {
+        if (!ugyanaz(it.value(), kell->value(it.key())))
+            return std::nullopt;
+    }
+    return lett;
 }
 
 
@@ -267,8 +298,8 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
     const std::optional<QMap<QString, QVariant>> várt =
         előtte ? qsettings_mentése(tartalom, megerősített) : std::nullopt;
     if (!várt) {
-        // A store we could not read, or could not write readably, is left
-        // exactly as it was.
+        // A store we could not read, or could not write so that it gives
+        // back every entry, is left exactly as it was.
         if (mappa_a_helyén ? !QFileInfo(fájl).isDir() : fájl_tartalma(fájl) != tartalom)
             hibák << QStringLiteral("OK changed a store it could not read or write");
     } else {
@@ -280,7 +311,7 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
                          + QString::fromLatin1(fájl_tartalma(fájl).toPercentEncoding(" =[]\n"));
         } else {
             for (auto it = várt->cbegin(); it != várt->cend(); ++it) {
-                if (utána->value(it.key()) != it.value())
+                if (!ugyanaz(utána->value(it.key()), it.value()))
                     hibák << QStringLiteral("OK lost the entry %1").arg(it.key());
             }
             for (auto it = utána->cbegin(); it != utána->cend(); ++it) {
