@@ -95,9 +95,11 @@ void tst_hibak::serult_tar_data()
     // it in, is 12 (list index 9).
     QTest::newRow("írásvédett mappa") << Hiba::ÍrásvédettMappa << 12 << false;
     QTest::newRow("mappa a fájl helyén") << Hiba::MappaAFájlHelyén << 10 << false;
-    QTest::newRow("szemét") << Hiba::Szemét << 10 << false;
+    // A file that can be read is read as QSettings reads it, however little
+    // of it makes sense, and OK stores over it.
+    QTest::newRow("szemét") << Hiba::Szemét << 10 << true;
     QTest::newRow("Latin-2 szöveg") << Hiba::Latin2 << 12 << true;
-    QTest::newRow("UTF-16 szöveg") << Hiba::Utf16 << 10 << false;
+    QTest::newRow("UTF-16 szöveg") << Hiba::Utf16 << 10 << true;
     // QSettings reads such a key but writes it back in a form it rejects:
     // saving over it used to cost every entry at the next start.
     QTest::newRow("perjelre végződő kulcs") << Hiba::PerjelesKulcs << 12 << false;

@@ -66,7 +66,7 @@ void mindet_átállít(BeallitasKezelo &k)
 
 using Állapot = QMap<QString, int>;
 
-enum class Hiba { OlvashatatlanFájl, ÍrásvédettMappa, MappaAFájlHelyén, HibásFormátum };
+enum class Hiba { OlvashatatlanFájl, ÍrásvédettMappa, MappaAFájlHelyén };
 
 }  // namespace
 
@@ -284,15 +284,16 @@ void tst_beallitasok::masik_programnev_alatt()
 void tst_beallitasok::hibas_ertek_data()
 {
     QTest::addColumn<QString>("kulcs");
-    QTest::addColumn<QByteArray>("nyers");  // as it stands in the file after "key="
+    QTest::addColumn<QByteArray>("sorok");  // the [opt] section's lines
     QTest::addColumn<bool>("érvényes");
 
     for (auto it = más_értékek.cbegin(); it != más_értékek.cend(); ++it) {
         const QString &kulcs = it.key();
+        const QByteArray k = kulcs.toLatin1();
         const QByteArray v = QByteArray::number(it.value());
         const int legnagyobb = beállítás_sor(beállítás(kulcs)).legnagyobb();
         const auto sor = [&](const char *eset, const QByteArray &nyers, bool érvényes = false) {
-            QTest::addRow("%s: %s", qPrintable(kulcs), eset) << kulcs << nyers << érvényes;
+            QTest::addRow("%s: %s", qPrintable(kulcs), eset) << kulcs << k + "=" + nyers << érvényes;
         };
         sor("érvényes", v, true);
         sor("üres", "");
@@ -301,6 +302,8 @@ void tst_beallitasok::hibas_ertek_data()
         sor("előjeles", "+" + v);
         sor("szóköz előtte", "\" " + v + "\"");
         sor("szóköz utána", "\"" + v + " \"");
+        sor("újsor utána", v + "\\n");
+        sor("lezáratlan idézőjel", "\"" + v);
         sor("vezető nulla", "0" + v);
         sor("tizedes", v + ".0");
         sor("kitevős", "1e2");
@@ -312,6 +315,10 @@ void tst_beallitasok::hibas_ertek_data()
         sor("nagyon hosszú", QByteArray(5000, '1'));
         sor("lista", v + "," + v);
         sor("érvénytelen változó", "@Invalid()");
+        // Of a key given twice, the last one counts.
+        sor("kétszer, utoljára rossz", v + "\n" + k + "=abc");
+        sor("kétszer, utoljára jó", "abc\n" + k + "=" + v, true);
+        QTest::addRow("%s: nagybetűs kulcs", qPrintable(kulcs)) << kulcs << k.toUpper() + "=" + v << false;
     }
 }
 
@@ -319,11 +326,11 @@ void tst_beallitasok::hibas_ertek_data()
 void tst_beallitasok::hibas_ertek()
 {
     QFETCH(QString, kulcs);
-    QFETCH(QByteArray, nyers);
+    QFETCH(QByteArray, sorok);
     QFETCH(bool, érvényes);
     const Beállítás melyik = beállítás(kulcs);
 
-    fájlba(tárfájl(), "[opt]\n" + kulcs.toLatin1() + "=" + nyers + "\n");
+    fájlba(tárfájl(), "[opt]\n" + sorok + "\n");
     BeallitasKezelo k{BeállításTár()};
     QCOMPARE(k.érvényes().index(melyik), érvényes ? más_értékek.value(kulcs) : beállítás_sor(melyik).friss);
 }
@@ -336,7 +343,6 @@ void tst_beallitasok::hibas_tar_data()
     QTest::newRow("olvashatatlan fájl") << Hiba::OlvashatatlanFájl << false;
     QTest::newRow("írásvédett mappa") << Hiba::ÍrásvédettMappa << true;
     QTest::newRow("mappa a fájl helyén") << Hiba::MappaAFájlHelyén << false;
-    QTest::newRow("hibás formátum") << Hiba::HibásFormátum << false;
 }
 
 // A store that cannot be read or written: the program goes on, the settings
@@ -383,10 +389,6 @@ void tst_beallitasok::hibas_tar()
         QVERIFY(QFile::remove(fájl));
         QVERIFY(QDir().mkpath(fájl));
         előtte.clear();
-        break;
-    case Hiba::HibásFormátum:
-        előtte = "[opt]\nmax=0\ntip=0\n[egyeb\nablak=12\n";
-        fájlba(fájl, előtte);
         break;
     }
 

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -86,6 +87,20 @@ QMap<QString, int> érvényes(BeallitasKezelo &b)
     for (const BeállításSor &sor : beállítás_tábla())
         á.insert(sor.kulcs, b.érvényes().index(sor.melyik));
     return á;
+}
+
+// Every entry of an INI text as QSettings reads it, from a file of its own
+// (QSettings caches by file name).
+QMap<QString, QVariant> ini_bejegyzései(const QByteArray &tartalom)
+{
+    QTemporaryFile f;
+    if (!f.open() || f.write(tartalom) != tartalom.size() || !f.flush())
+        qFatal("no temporary file");
+    QSettings s(f.fileName(), QSettings::IniFormat);
+    QMap<QString, QVariant> m;
+    for (const QString &k : s.allKeys())
+        m.insert(k, s.value(k));
+    return m;
 }
 
 }  // namespace
@@ -387,6 +402,72 @@ void tst_form_beall::cimsor_bezaras()
     form_beall új(b);
     QCOMPARE(új.maximum_lista()->currentIndex(), 17);
     QVERIFY(!új.autokész_jelölő()->isChecked());
+}
+
+void tst_form_beall::nem_tiszta_fajl_data()
+{
+    QTest::addColumn<QByteArray>("tartalom");
+    QTest::addColumn<QString>("idegen");  // an entry of another section that must survive
+
+    // Stored: "Vegyes", maximum "12", no congratulations.
+    const QByteArray opt = "[opt]\ntip=2\nmax=9\ngratula=0\n";
+    const QByteArray egyeb = "[egyeb]\nablak=12\n";
+    const auto crlf = [](QByteArray b) { return b.replace("\n", "\r\n"); };
+    QTest::newRow("UTF-8 BOM") << "\xef\xbb\xbf" + opt + egyeb << "egyeb/ablak";
+    QTest::newRow("# megjegyzés") << "# Kovács tanárnő beállításai\n" + opt + egyeb << "egyeb/ablak";
+    QTest::newRow("; megjegyzés") << egyeb + "; a gép: 3. terem\n" + opt << "egyeb/ablak";
+    QTest::newRow("sor = nélkül az [opt] szakaszban")
+        << QByteArray("[opt]\ntip=2\nkézzel írt sor\nmax=9\ngratula=0\n") + egyeb << "egyeb/ablak";
+    QTest::newRow("sor = nélkül idegen szakaszban") << egyeb + "kézzel írt sor\n" + opt << "egyeb/ablak";
+    QTest::newRow("lezáratlan szakaszfej") << opt + "[egyeb\nablak=12\n" << "egyeb/ablak";
+    QTest::newRow("CRLF sorvégek") << crlf(egyeb + opt) << "egyeb/ablak";
+    QTest::newRow("NUL bájtok idegen szakaszban")
+        << QByteArray("[bin]\nadat=a") + '\0' + "b" + '\0' + '\0' + "c\n" + opt + egyeb << "egyeb/ablak";
+}
+
+// A file as people edit it by hand, some of it with lines QSettings skips, is
+// used as a clean one: its values are shown, "Mégsem" goes back to them, OK
+// stores the new choice over it and keeps every entry QSettings read from it.
+void tst_form_beall::nem_tiszta_fajl()
+{
+    QFETCH(QByteArray, tartalom);
+    QFETCH(QString, idegen);
+
+    fájlba(tárfájl(), tartalom);
+    const QMap<QString, QVariant> előtte = ini_bejegyzései(tartalom);
+    QCOMPARE(előtte.value(idegen).toString(), QStringLiteral("12"));
+
+    QMap<QString, int> tárolt_állapot;
+    for (const BeállításSor &sor : beállítás_tábla())
+        tárolt_állapot.insert(sor.kulcs, sor.friss);
+    tárolt_állapot["tip"] = 2;
+    tárolt_állapot["max"] = 9;
+    tárolt_állapot["gratula"] = 0;
+
+    BeallitasKezelo b{BeállításTár()};
+    form_beall d(b);
+    QCOMPARE(mutatott(d), tárolt_állapot);
+
+    d.maximum_lista()->setCurrentIndex(0);
+    d.játéktípus()->button(1)->click();
+    d.gratuláció_jelölő()->setChecked(true);
+    d.mégsem_gomb()->click();
+    QCOMPARE(mutatott(d), tárolt_állapot);
+
+    d.maximum_lista()->setCurrentIndex(17);
+    d.ok_gomb()->click();
+    QMap<QString, QVariant> várt = előtte;
+    QMap<QString, int> megerősített = tárolt_állapot;
+    megerősített["max"] = 17;
+    for (auto it = megerősített.cbegin(); it != megerősített.cend(); ++it)
+        várt.insert(QStringLiteral("opt/") + it.key(), QString::number(it.value()));
+    QCOMPARE(ini_bejegyzései(fájlból(tárfájl())), várt);
+
+    // A restart shows them.
+    BeallitasKezelo újra{BeállításTár()};
+    QCOMPARE(újra.érvényes().maximum(), 20);
+    form_beall új(újra);
+    QCOMPARE(mutatott(új), megerősített);
 }
 
 QTEST_MAIN(tst_form_beall)

@@ -22,4 +22,6 @@ private slots:
     void billentyuk_data();
     void billentyuk();
     void cimsor_bezaras();
+    void nem_tiszta_fajl_data();
+    void nem_tiszta_fajl();
 };
