@@ -2,6 +2,7 @@
 #include "tst_beallitas_tar.h"
 
 #include "beallitas_tar.h"
+#include "tarfajl_seged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,6 +83,45 @@ void tst_beallitas_tar::mentes_megtartja_a_tobbi_bejegyzest()
     const QList<QByteArray> sorok = f.readAll().split('\n');
     QVERIFY(sorok.contains("max=17"));
     QVERIFY(sorok.contains("tip=2"));
+}
+
+void tst_beallitas_tar::mentesi_masolat_data()
+{
+    QTest::addColumn<QByteArray>("tartalom");
+    QTest::addColumn<bool>("ment");
+
+    QTest::newRow("mentés") << QByteArray("[opt]\nmax=17\n") << true;
+    // QSettings would write this key back in a form it cannot read.
+    QTest::newRow("elutasított mentés") << QByteArray("[egyeb]\nablak/=12\n[opt]\nmax=17\n") << false;
+}
+
+// A save works on a copy beside the file. The copy goes, whether the save
+// succeeds or not, and one left behind by a crash is never read as the
+// settings.
+void tst_beallitas_tar::mentesi_masolat()
+{
+    QFETCH(QByteArray, tartalom);
+    QFETCH(bool, ment);
+
+    QTemporaryDir mappa;
+    QVERIFY(mappa.isValid());
+    const QString fájl = mappa.filePath(QStringLiteral("szorzótábla.ini"));
+    fájlba(fájl, tartalom);
+    const QString elavult = mappa.filePath(QStringLiteral(".szorzótábla.ini.mentes.Xy12Ab"));
+    const QByteArray elavult_tartalom = "[opt]\nmax=0\ntip=1\n";
+    fájlba(elavult, elavult_tartalom);
+
+    const BeállításTár tár = BeállításTár::fájlban(fájl);
+    QCOMPARE(tár.beolvas().value().value(QStringLiteral("max")).toString(), QStringLiteral("17"));
+    QVERIFY(!tár.beolvas().value().contains(QStringLiteral("tip")));
+
+    QCOMPARE(tár.ment({{QStringLiteral("tip"), QStringLiteral("2")}}), ment);
+    QCOMPARE(tár.beolvas().value().value(QStringLiteral("tip")).toString(), ment ? QStringLiteral("2") : QString());
+    if (!ment)
+        QCOMPARE(fájlból(fájl), tartalom);
+    QCOMPARE(QDir(mappa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{QStringLiteral(".szorzótábla.ini.mentes.Xy12Ab"), QStringLiteral("szorzótábla.ini")}));
+    QCOMPARE(fájlból(elavult), elavult_tartalom);
 }
 
 QTEST_GUILESS_MAIN(tst_beallitas_tar)

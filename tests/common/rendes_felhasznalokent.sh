@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a test program as an ordinary user, for whom folder permissions bind as
+# they bind the people who use the trainer. Under root (as CI runs) it drops
+# to nobody with setpriv, from a copy of the program in a folder of its own,
+# since the build tree may be out of nobody's reach. The working folder is /,
+# where an ordinary user can write nothing.
+set -euo pipefail
+program=$1
+shift
+cd /
+if [ "$(id -u)" -ne 0 ]; then
+    exec "$program" "$@"
+fi
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+chmod 755 "$folder"
+cp "$program" "$folder/"
+mkdir -p "$folder/home/config" "$folder/tmp"
+chown -R 65534:65534 "$folder/home" "$folder/tmp"
+status=0
+HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/config" TMPDIR="$folder/tmp" \
+    setpriv --reuid=65534 --regid=65534 --clear-groups -- "$folder/$(basename "$program")" "$@" || status=$?
+exit "$status"
