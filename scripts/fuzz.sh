@@ -2,24 +2,27 @@
 # Fuzzes the reading of the stored settings with libFuzzer (clang, ASan, UBSan)
 # in a build of its own (build-fuzz; FUZZ_BUILD_DIR overrides it).
 #
-#   scripts/fuzz.sh --short     about a minute, as CI runs it
-#   scripts/fuzz.sh [SECONDS]   a longer run (default 3600 s)
+#   scripts/fuzz.sh --ci        as CI runs it: the seeds and every input in
+#                               fuzz/korpusz/regresszio/ replayed, then a fixed
+#                               number of inputs from a fixed seed, so a commit
+#                               gives the same answer on every machine
+#                               (FUZZ_RUNS, FUZZ_SEED override the figures)
+#   scripts/fuzz.sh [SECONDS]   exploring, for a time (default 3600 s); new
+#                               interesting inputs collect in build-fuzz/korpusz
 #
-# New interesting inputs collect in build-fuzz/korpusz (the seeds in
-# fuzz/korpusz/beallitas stay as they are). A broken rule or a sanitizer report
-# leaves the input in build-fuzz/talalat/ and the script fails; copy that file
-# into fuzz/korpusz/regresszio/ and tst_fuzz_korpusz replays it in every test
-# run.
+# A broken rule or a sanitizer report leaves the input in build-fuzz/talalat/
+# and the script fails; copy that file into fuzz/korpusz/regresszio/ and
+# tst_fuzz_korpusz replays it in every test run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 
 case "${1:-}" in
-    --short) seconds=60 ;;
-    '') seconds=3600 ;;
-    *[!0-9]*) echo "usage: $0 [--short | SECONDS]" >&2; exit 2 ;;
-    *) seconds=$1 ;;
+    --ci) mode=ci ;;
+    '') mode=explore; seconds=3600 ;;
+    *[!0-9]*) echo "usage: $0 [--ci | SECONDS]" >&2; exit 2 ;;
+    *) mode=explore; seconds=$1 ;;
 esac
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -27,8 +30,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZIMZOM_BUILD_TESTS=OFF -DZIMZOM_BUILD_VIEWER=OFF >/dev/null
 cmake --build "$build" --target fuzz_beallitas
 
-mkdir -p "$build/korpusz" "$build/talalat"
-# Inputs found earlier are kept in the corpus; old findings are not.
+mkdir -p "$build/talalat"
+# Findings of an earlier run are not this run's.
 rm -f "$build"/talalat/*
 
 # Every input writes and replaces a few small files: in memory when we can,
@@ -40,14 +43,43 @@ export TMPDIR=$scratch
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:malloc_context_size=8"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+options=(-rss_limit_mb=4096 -max_len=4096 -artifact_prefix="$build/talalat/" -print_final_stats=1)
 status=0
-"$build/fuzz/fuzz_beallitas" "$build/korpusz" fuzz/korpusz/beallitas fuzz/korpusz/regresszio \
-    -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
-    -artifact_prefix="$build/talalat/" -print_final_stats=1 || status=$?
+if [ "$mode" = ci ]; then
+    runs=${FUZZ_RUNS:-2000}
+    seed=${FUZZ_SEED:-20261213}
+    # What libFuzzer keeps and mutates next must not vary between runs. It
+    # follows the coverage of our code, so Qt's hash seed is fixed and the
+    # corpus starts from the committed files only; it would also take up
+    # compared values as it meets them, which include the random names of
+    # temporary files and, with address space randomisation, pointers, so
+    # that is off, and the addresses are fixed. The time limit per input only
+    # catches a hang; it is generous for a loaded machine.
+    export QT_HASH_SEED=0
+    corpus="$build/korpusz-ci"
+    rm -rf "$corpus"
+    mkdir -p "$corpus"
+    setarch "$(uname -m)" -R "$build/fuzz/fuzz_beallitas" "$corpus" fuzz/korpusz/beallitas fuzz/korpusz/regresszio \
+        -seed="$seed" -runs="$runs" -use_cmp=0 -use_memmem=0 -timeout=300 "${options[@]}" \
+        >"$build/fuzz-ci.log" 2>&1 || status=$?
+    # The full log stays in build-fuzz/fuzz-ci.log; a failure shows its end.
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$build/fuzz-ci.log" >&2
+    else
+        grep -E '^(INFO: Seed|stat::number_of_executed_units|stat::new_units_added)' "$build/fuzz-ci.log" || true
+        echo "fuzz: inputs kept: $(cat "$corpus"/* | sha256sum | cut -c1-16) ($(ls "$corpus" | wc -l) files)"
+    fi
+    summary="$runs inputs from seed $seed"
+else
+    mkdir -p "$build/korpusz"
+    "$build/fuzz/fuzz_beallitas" "$build/korpusz" fuzz/korpusz/beallitas fuzz/korpusz/regresszio \
+        -max_total_time="$seconds" -timeout=20 "${options[@]}" || status=$?
+    summary="$seconds s"
+fi
 
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$build/talalat")" ]; then
     echo "fuzz: FAILED (status $status); inputs that broke a rule:" >&2
     ls -l "$build/talalat" >&2
     exit 1
 fi
-echo "fuzz: no rule broken in $seconds s"
+echo "fuzz: no rule broken in $summary"
