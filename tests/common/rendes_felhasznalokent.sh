@@ -18,6 +18,16 @@ chmod 755 "$folder"
 cp "$program" "$folder/"
 mkdir -p "$folder/home/config" "$folder/tmp"
 chown -R 65534:65534 "$folder/home" "$folder/tmp"
+# A sanitizer's suppression file in the build tree may be out of reach too.
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    value=${!name:-}
+    if [[ $value =~ suppressions=([^:]+) ]]; then
+        copy="$folder/$name.supp"
+        cp "${BASH_REMATCH[1]}" "$copy"
+        chmod 644 "$copy"
+        export "$name=${value/suppressions=${BASH_REMATCH[1]}/suppressions=$copy}"
+    fi
+done
 status=0
 HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/config" TMPDIR="$folder/tmp" \
     setpriv --reuid=65534 --regid=65534 --clear-groups -- "$folder/$(basename "$program")" "$@" || status=$?
