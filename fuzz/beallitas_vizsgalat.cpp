@@ -293,6 +293,11 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
     d->accept();
     összevet(megerősített, olvasott_állapot(kezelő, hibák, QStringLiteral("OK")), hibák, QStringLiteral("OK"));
     vezérlők_rendben(*d, kezelő, hibák, QStringLiteral("OK"));
+    // Whether the save went through or not, nothing but the file is left.
+    const QStringList maradt = QDir(tármappa).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (maradt != QStringList{QFileInfo(fájl).fileName()})
+        hibák << QStringLiteral("OK left files behind: ") + maradt.join(QLatin1Char(' '));
+
     // QSettings writes some keys in a form it cannot read back; a save that
     // would leave such a file must not happen.
     const std::optional<QMap<QString, QVariant>> várt =
