@@ -85,6 +85,20 @@ void tst_beallitas_tar::mentes_megtartja_a_tobbi_bejegyzest()
     QVERIFY(sorok.contains("tip=2"));
 }
 
+// QSettings trusts a file it has read while its size and time look the same;
+// every read here must see the file as it is now.
+void tst_beallitas_tar::mindig_a_mostani_fajl()
+{
+    QTemporaryDir mappa;
+    QVERIFY(mappa.isValid());
+    const QString fájl = mappa.filePath(QStringLiteral("szorzótábla.ini"));
+    const BeállításTár tár = BeállításTár::fájlban(fájl);
+    for (const char *érték : {"3", "4", "5", "4"}) {
+        fájlba(fájl, QByteArray("[opt]\nmax=") + érték + "\n");
+        QCOMPARE(tár.beolvas().value().value(QStringLiteral("max")).toString(), QString::fromLatin1(érték));
+    }
+}
+
 void tst_beallitas_tar::mentesi_masolat_data()
 {
     QTest::addColumn<QByteArray>("tartalom");

@@ -13,6 +13,7 @@ private slots:
     void futo_program_neve_alatt();
     void a_nev_minden_elereskor_friss();
     void mentes_megtartja_a_tobbi_bejegyzest();
+    void mindig_a_mostani_fajl();
     void mentesi_masolat_data();
     void mentesi_masolat();
 };
