@@ -3,6 +3,7 @@
 // ordinary user (common/rendes_felhasznalokent.sh), for whom a read-only
 // folder is read-only.
 #include "tst_tmpdir_nelkul.h"
+#include "jog_visszaallito.h"
 #include "tarfajl_seged.h"
 
 #include "beallitas_kezelo.h"
@@ -37,16 +38,14 @@ void tst_tmpdir_nelkul::tarolt_ertekek_es_ok()
     QTemporaryDir mappa;
     QVERIFY(mappa.isValid());
     const QString tmpdir = mappa.filePath(QStringLiteral("tmp"));
+    JogVisszaállító visszaállító;
     if (van) {
         QVERIFY(QDir().mkpath(tmpdir));
-        QVERIFY(QFile::setPermissions(tmpdir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(visszaállító.írásvédetté_tesz(tmpdir));
     }
     const QByteArray régi = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmpdir.toLocal8Bit());
-    const auto vissza = qScopeGuard([&] {
-        qputenv("TMPDIR", régi);
-        QFile::setPermissions(tmpdir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    });
+    const auto vissza = qScopeGuard([&] { qputenv("TMPDIR", régi); });
     {
         QTemporaryFile próba;
         QVERIFY2(!próba.open(), "the temp folder is usable after all; the test would show nothing");
