@@ -3,11 +3,13 @@
 takes input, with real mouse drags and key presses; everything it shows is
 read through the accessibility bus.
 
-    majom.py PROGRAM [SECONDS] [SEED]
+    majom.py PROGRAM [ACTIONS] [SEED]
 
-SECONDS (default 60, or ZIMZOM_MAJOM_MASODPERC) bounds the run; SEED (default
-from the clock, or ZIMZOM_MAJOM_MAG) is printed at the start so a failing run
-can be repeated. Checked after every action: the program runs and answers on
+ACTIONS (default 300, or ZIMZOM_MAJOM_LEPES) bounds the run and SEED (default
+a fixed number, or ZIMZOM_MAJOM_MAG) chooses the actions, so the test command
+plays the same run on every machine. For exploring, ZIMZOM_MAJOM_MASODPERC
+bounds the run by time instead and ZIMZOM_MAJOM_MAG=ora takes the seed from
+the clock; the seed is printed at the start so a failing run can be repeated. Checked after every action: the program runs and answers on
 the bus within a few seconds; at most one tile is out of the row, and only
 while the gap shows its number; exactly one tile (or the gap) carries the
 right answer; the statistics line has its exact format, its counters never go
@@ -96,8 +98,9 @@ class View:
 
 
 class Monkey:
-    def __init__(self, program, seconds, seed):
+    def __init__(self, program, actions, seconds, seed):
         self.random = random.Random(seed)
+        self.actions_left = actions
         self.seconds = seconds
         # The registry comes up on the first question; a program that starts
         # before it may never be listed.
@@ -443,6 +446,11 @@ class Monkey:
         return 0
 
     # --- the run -------------------------------------------------------------
+    def go_on(self, steps, started):
+        if self.seconds is not None:
+            return time.time() - started < self.seconds
+        return steps < self.actions_left
+
     def run(self):
         started = time.time()
         xdotool("windowfocus", "--sync", self.window)
@@ -451,7 +459,7 @@ class Monkey:
         actions = [self.act_drag, self.act_click_box, lambda v: self.act_check(v, False),
                    lambda v: self.act_check(v, True), self.act_new_game, self.act_settings,
                    self.act_help, self.act_click_anywhere]
-        while time.time() - started < self.seconds:
+        while self.go_on(steps, started):
             action = self.random.choices(actions, weights=[8, 2, 4, 1, 1, 1, 0.3, 1])[0]
             t0 = time.time()
             try:
@@ -472,10 +480,14 @@ class Monkey:
 
 def main():
     program = sys.argv[1]
-    seconds = float(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("ZIMZOM_MAJOM_MASODPERC", 60))
-    seed = int(sys.argv[3] if len(sys.argv) > 3 else os.environ.get("ZIMZOM_MAJOM_MAG", time.time_ns() % 10**9))
-    print("monkey: seed %d, %g s (repeat with ZIMZOM_MAJOM_MAG=%d)" % (seed, seconds, seed), flush=True)
-    monkey = Monkey(program, seconds, seed)
+    actions = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("ZIMZOM_MAJOM_LEPES", 300))
+    seconds = os.environ.get("ZIMZOM_MAJOM_MASODPERC")
+    seconds = float(seconds) if seconds else None
+    seed = sys.argv[3] if len(sys.argv) > 3 else os.environ.get("ZIMZOM_MAJOM_MAG", "20261213")
+    seed = time.time_ns() % 10**9 if seed == "ora" else int(seed)
+    bound = "%g s" % seconds if seconds is not None else "%d actions" % actions
+    print("monkey: seed %d, %s (repeat with ZIMZOM_MAJOM_MAG=%d)" % (seed, bound, seed), flush=True)
+    monkey = Monkey(program, actions, seconds, seed)
     try:
         steps, elapsed = monkey.run()
     except Failure as e:
