@@ -5,15 +5,20 @@
 // at once). The real main window, shown, with the real clock and random
 // source; only the beep is silent. On the benchmark's X server the pointer
 // stands inside the window, as a child's mouse does, which matters: showing a
-// widget under the pointer makes the toolkit ask the server where it is.
+// widget under the pointer makes the toolkit ask the server where it is. Each
+// step's waits for the X server (round trips) are counted; on a busy machine
+// every one of them waits until the server gets its turn.
 //
-//   bench_feladat [runs]        (default 1000, after 50 unmeasured)
+//   bench_feladat [runs [new-tasks-only]]   (default 1000, after 50 unmeasured)
 //
-// Prints a table of medians, 90th and 99th percentiles and the slowest run in
-// milliseconds. Exit status 0 unless the window cannot be driven.
+// With a second argument only new tasks are made, the case the benchmark
+// times with busy loops beside it. Prints a table of medians, 90th and 99th
+// percentiles and the slowest run in milliseconds, and the round trips per
+// step. Exit status 0 unless the window cannot be driven.
 #include "meres_seged.h"
 
 #include "beallitas_kezelo.h"
+#include "hivasszamlalo.h"
 #include "form_szorzotabla.h"
 #include "jatek_seged.h"
 #include "kepdoboz.h"
@@ -54,6 +59,7 @@ int main(int argc, char *argv[])
     mérés::saját_beállítások();
     QApplication app(argc, argv);
     const int futások = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const bool csak_új_feladat = argc > 2;
     constexpr int bemelegítés = 50;
 
     // A fresh install's settings, but six tiles (the most work) and no
@@ -75,7 +81,7 @@ int main(int argc, char *argv[])
 
     struct Sor
     {
-        std::vector<double> hívás, festéssel, hívás_cpu, festéssel_cpu;
+        std::vector<double> hívás, festéssel, hívás_cpu, festéssel_cpu, körutak;
         long festések = 0;
     };
     std::map<int, Sor> sorok;
@@ -83,9 +89,11 @@ int main(int argc, char *argv[])
                            "Kész, right answer (+ new task)"};
     bool hiba = false;
 
-    // Times `lépés` alone and with the repaint it asked for.
+    // Times `lépés` alone and with the repaint it asked for; counts the round
+    // trips of both and of what the step left to the event loop.
     const auto mér = [&](int sor, bool számít, const std::function<void()> &lépés) {
         const long előtte = számláló.festések;
+        const long körutak_előtte = mérés::x_körutak();
         const double c0 = mérés::szál_ms();
         const auto t0 = mérés::óra::now();
         lépés();
@@ -102,11 +110,15 @@ int main(int argc, char *argv[])
             sorok[sor].festések += számláló.festések - előtte;
         }
         kiürít();
+        if (számít)
+            sorok[sor].körutak.push_back(double(mérés::x_körutak() - körutak_előtte));
     };
 
     for (int i = 0; i < bemelegítés + futások && !hiba; ++i) {
         const bool számít = i >= bemelegítés;
         mér(0, számít, [&] { ablak.beáll(); });
+        if (csak_új_feladat)
+            continue;
         KepDoboz *rossz = csempe(ablak, false);
         KepDoboz *jó = csempe(ablak, true);
         if (!rossz || !jó) {
@@ -144,6 +156,14 @@ int main(int argc, char *argv[])
             std::printf("%s %5zu %7.3f %7.3f %7.3f %8.3f %5ld %8.3f %9.3f  %s\n", mérés::oszlop(név, 32).constData(), e.n,
                         e.medián, e.p90, e.p99, e.legnagyobb, long(lassú), c.medián, c.legnagyobb, jó ? "met" : "NOT met");
         }
+    }
+    std::printf("\n%s %7s %7s %7s\n", mérés::oszlop(QStringLiteral("X round trips per step"), 32).constData(), "median",
+                "most", "goal");
+    for (const auto &[i, sor] : sorok) {
+        const mérés::Eloszlás e = mérés::eloszlás(sor.körutak);
+        const char *cél = i == 0 || i == 4 ? (e.legnagyobb <= 2 ? "<= 2 met" : "<= 2 NOT met") : "";
+        std::printf("%s %7.0f %7.0f %7s\n", mérés::oszlop(QString::fromUtf8(nevek[i]), 32).constData(), e.medián,
+                    e.legnagyobb, cél);
     }
     long festések = 0;
     for (const auto &[i, sor] : sorok)

@@ -5,10 +5,12 @@
 //
 //   bench_indulas
 //
-// Prints one line per phase: "<phase> <wall ms> <thread CPU ms>".
+// Prints one line per phase: "<phase> <wall ms> <thread CPU ms> <font loads>
+// <X round trips>", a font load being one font size Qt asked fontconfig for.
 #include "meres_seged.h"
 
 #include "beallitas_kezelo.h"
+#include "hivasszamlalo.h"
 #include "form_szorzotabla.h"
 #include "global.h"
 #include "qt_forditas.h"
@@ -37,14 +39,19 @@ struct Stopper
 {
     mérés::óra::time_point fal = mérés::óra::now();
     double cpu = mérés::szál_ms();
+    long betűk = mérés::betű_illesztések();
+    long körutak = mérés::x_körutak();
 
     void fázis(const char *név)
     {
         const auto most = mérés::óra::now();
         const double most_cpu = mérés::szál_ms();
-        std::printf("%s %.2f %.2f\n", név, mérés::ms(most - fal), most_cpu - cpu);
+        std::printf("%s %.2f %.2f %ld %ld\n", név, mérés::ms(most - fal), most_cpu - cpu,
+                    mérés::betű_illesztések() - betűk, mérés::x_körutak() - körutak);
         fal = most;
         cpu = most_cpu;
+        betűk = mérés::betű_illesztések();
+        körutak = mérés::x_körutak();
     }
 };
 

@@ -5,7 +5,9 @@
 //   bench_lathato <window name> <settle ms> <program> [arguments...]
 //
 // Prints one line:
-//   "map_ms <t> frame_ms <t> cpu_ms <t> hwm_kb <k> rss_kb <k> maxrss_kb <k> size <w>x<h>".
+//   "map_ms <t> frame_ms <t> cpu_ms <t> hwm_kb <k> rss_kb <k> maxrss_kb <k> size <w>x<h> so <n>",
+// n being the shared objects the program had loaded at its first frame; with
+// BENCH_SO_LIST=<file> their paths go to that file.
 // The clock starts just before the fork. "Drawn" is the first damage the
 // DAMAGE extension reports on the window: the program has put the pixels of
 // its first paint there. cpu_ms is the CPU time all the program's threads had
@@ -145,6 +147,20 @@ long státusz_kb(pid_t pid, const char *kulcs)
     return -1;
 }
 
+// The shared objects mapped into the process, by path.
+std::set<std::string> betöltött_könyvtárak(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> utak;
+    std::string sor;
+    while (std::getline(f, sor)) {
+        const size_t per = sor.find('/');
+        if (per != std::string::npos && sor.find(".so", per) != std::string::npos)
+            utak.insert(sor.substr(per));
+    }
+    return utak;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -188,6 +204,7 @@ int main(int argc, char *argv[])
     std::set<xcb_window_t> figyelt;
     xcb_window_t ablak = XCB_WINDOW_NONE;
     double leképezve = -1, kirajzolva = -1, cpu_a_képig = -1;
+    std::set<std::string> könyvtárak;
     int szélesség = 0, magasság = 0;
     bool kész = false;
     while (!kész && most_ms() - indulás < határidő_ms) {
@@ -234,6 +251,7 @@ int main(int argc, char *argv[])
             if (rajzolható == ablak) {
                 kirajzolva = most_ms() - indulás;
                 cpu_a_képig = cpu_ms(pid);
+                könyvtárak = betöltött_könyvtárak(pid);
                 kész = true;
             }
         }
@@ -267,8 +285,14 @@ int main(int argc, char *argv[])
         eredmény = 1;
     }
     if (eredmény == 0) {
-        std::printf("map_ms %.1f frame_ms %.1f cpu_ms %.1f hwm_kb %ld rss_kb %ld maxrss_kb %ld size %dx%d\n",
-                    leképezve, kirajzolva, cpu_a_képig, hwm, rss, long(használat.ru_maxrss), szélesség, magasság);
+        std::printf("map_ms %.1f frame_ms %.1f cpu_ms %.1f hwm_kb %ld rss_kb %ld maxrss_kb %ld size %dx%d so %zu\n",
+                    leképezve, kirajzolva, cpu_a_képig, hwm, rss, long(használat.ru_maxrss), szélesség, magasság,
+                    könyvtárak.size());
+        if (const char *lista = std::getenv("BENCH_SO_LIST")) {
+            std::ofstream ki(lista);
+            for (const std::string &út : könyvtárak)
+                ki << út << '\n';
+        }
     }
     return eredmény;
 }

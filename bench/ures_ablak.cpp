@@ -1,12 +1,13 @@
 // The yardstick of the start-up benchmark: the least a Qt Widgets program
-// does to show one window.
+// does to show one window with one line of text.
 //
 //   bench_ures_ablak [WxH [text]]
 //
 // The size in pixels makes its window as large as the trainer's, so the
-// window's own memory (the backing store) is the same on both sides. With a
-// text the window shows it in a label: the same yardstick plus what showing
-// any text at all costs (the font system), for comparison only.
+// window's own memory (the backing store) is the same on both sides. The text
+// goes into a label: any program that shows text loads the font system, so
+// the benchmark always passes one; without it the window is emptier than any
+// real program.
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
