@@ -14,6 +14,7 @@
 #include "form_szorzotabla.h"
 #include "global.h"
 #include "qt_forditas.h"
+#include "stilus.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     mérés::saját_beállítások();
     Stopper stopper;
     QApplication app(argc, argv);
+    stílus::beállít(app);
     app.setDesktopFileName(QStringLiteral("hu.zimzom.szorzotabla"));
     stopper.fázis("application_object");
     qt_fordítás_betölt(app);

@@ -2,6 +2,7 @@
 #include "form_szorzotabla.h"
 #include "kijelzo.h"
 #include "qt_forditas.h"
+#include "stilus.h"
 #include "zimzom.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (!x.elérte())
         return kijelzo::nincs_kijelző(kijelző_nélkül);
+    stílus::beállít(app);
     // The X window class comes from the application name, which otherwise is
     // the accented file name; task bars match it to the desktop entry's
     // StartupWMClass. The settings file keeps the file name (BeállításTár).

@@ -3,15 +3,18 @@
 #include "ablakkeret.h"
 #include "ablakminta.h"
 #include "global.h"
+#include "gratulacio_kep.h"
 #include "kepdoboz.h"
+#include "stilus.h"
 #include "twips.h"
 #include "veletlen.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QPaintEngine>
+#include <QPixmap>
 #include <QShowEvent>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include <array>
@@ -33,34 +36,41 @@ const std::array<QString, 10> üzenet_tábla = {
 
 // Designed geometry, in twips.
 const QSizeF ablak_terv(5625, 6750);
-const QRectF kép_terv(360, 120, 4935, 4935);
 const QRectF üzenet_terv(120, 5160, 5415, 735);
 const QRectF ok_terv(1320, 6000, 3015, 615);
-const QSizeF kép_természetes(2506, 2822);
 constexpr int zárás_ms = 1500;
 
-// Picture2: the winner drawing at its natural size, in the middle of the box.
+// Picture2: the winner drawing at its natural size, in the middle of the box,
+// drawn at build time for scale factors 1 and 2; a screen of any other
+// scale gets the nearer one, smoothly scaled.
 class KépKeret final : public QWidget
 {
 public:
     explicit KépKeret(QWidget *parent)
         : QWidget(parent)
-        , m_rajz(QStringLiteral(":/zimzom/gratulacio/gyoztes.svg"))
     {
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const QSizeF méret(twips::pixelre(kép_természetes.width()), twips::pixelre(kép_természetes.height()));
-        const QRectF hely(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), méret);
         QPainter festő(this);
-        festő.setRenderHint(QPainter::Antialiasing);
-        m_rajz.render(&festő, hely);
+        // The scale of what is painted on: the screen's, or that of a picture
+        // the window is rendered into.
+        const bool kettes = festő.paintEngine()->paintDevice()->devicePixelRatioF() > 1.25;
+        QPixmap &kép = kettes ? m_kettes : m_egyes;
+        if (kép.isNull()) {
+            kép = QPixmap::fromImage(stílus::png_olvas(kettes ? QStringLiteral(":/zimzom/gratulacio/gyoztes@2x.png")
+                                                              : QStringLiteral(":/zimzom/gratulacio/gyoztes.png")));
+            kép.setDevicePixelRatio(kettes ? 2 : 1);
+        }
+        const QSizeF méret = kép.deviceIndependentSize();
+        festő.setRenderHint(QPainter::SmoothPixmapTransform);
+        festő.drawPixmap(QPointF((width() - méret.width()) / 2, (height() - méret.height()) / 2), kép);
     }
 
 private:
-    QSvgRenderer m_rajz;
+    QPixmap m_egyes, m_kettes;
 };
 
 }  // namespace
@@ -90,7 +100,7 @@ frm_uzenet::frm_uzenet(QWidget *parent)
 
     Picture2 = new KépKeret(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    twips::téglalap_beállít(Picture2, kép_terv);
+    twips::téglalap_beállít(Picture2, gratulációs_kép::doboz);
 
     Picture1 = new KepDoboz(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -1,28 +1,22 @@
 #include "ablakminta.h"
 
 #include "global.h"
+#include "stilus.h"
 
 #include <QApplication>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace ablakminta {
 
 QIcon alkalmazás_ikon()
 {
+    // Drawn from the SVG at build time: no SVG renderer at start-up.
     static const QIcon ikon = [] {
         QIcon i;
-        QSvgRenderer rajz(QStringLiteral(":/zimzom/ikon.svg"));
-        for (const int méret : {16, 25, 32, 48}) {
-            QPixmap kép(méret, méret);
-            kép.fill(Qt::transparent);
-            QPainter festő(&kép);
-            rajz.render(&festő);
-            festő.end();
-            i.addPixmap(kép);
-        }
+        for (const int méret : {16, 25, 32, 48})
+            i.addPixmap(QPixmap::fromImage(stílus::png_olvas(QStringLiteral(":/zimzom/ikon/%1.png").arg(méret))));
         return i;
     }();
     return ikon;

@@ -1,6 +1,7 @@
 // The congratulation window: how it closes, which message it picks, and how
 // it is laid out. beállít blocks in exec(), so every case looks at the window
 // from a timer that runs inside that modal loop.
+#include "ablakminta.h"
 #include "frm_uzenet.h"
 #include "kepdoboz.h"
 #include "modalis_valaszolo.h"
@@ -9,6 +10,7 @@
 #include "veletlen.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -101,6 +103,7 @@ private slots:
     void tervezett_meretek_data();
     void tervezett_meretek();
     void ablak_es_vezerlok_kinezete();
+    void gyoztes_kep_termeszetes_meretben_kozepen_data();
     void gyoztes_kep_termeszetes_meretben_kozepen();
 };
 
@@ -296,24 +299,54 @@ void tst_frm_uzenet::ablak_es_vezerlok_kinezete()
     });
 }
 
+void tst_frm_uzenet::gyoztes_kep_termeszetes_meretben_kozepen_data()
+{
+    QTest::addColumn<int>("arány");
+    QTest::newRow("scale factor 1") << 1;
+    // A screen of scale factor 2 gets the drawing made for it, not the
+    // first one enlarged.
+    QTest::newRow("scale factor 2") << 2;
+}
+
 void tst_frm_uzenet::gyoztes_kep_termeszetes_meretben_kozepen()
 {
-    QVERIFY(QSvgRenderer(QStringLiteral(":/zimzom/gratulacio/gyoztes.svg")).isValid());
+    QFETCH(int, arány);
+    QSvgRenderer svg(QStringLiteral(ZIMZOM_GYOZTES_SVG));
+    QVERIFY(svg.isValid());
 
     SzkriptVéletlen véletlen({0.0f});
     QImage kép;
     megnyit(nullptr, false, véletlen, [&](frm_uzenet *ablak) {
-        kép = ablak->findChild<QWidget *>(QStringLiteral("Picture2"))->grab().toImage();
+        QWidget *keret = ablak->findChild<QWidget *>(QStringLiteral("Picture2"));
+        kép = QImage(keret->size() * arány, QImage::Format_RGB32);
+        kép.setDevicePixelRatio(arány);
+        kép.fill(Qt::black);
+        keret->render(&kép, QPoint(), QRegion(), QWidget::DrawChildren);
     });
     QVERIFY(!kép.isNull());
-    const QColor háttér(255, 192, 128);
+    const QColor háttér = ablakminta::világos_narancs;
     // Drawn in the middle at 2506 × 2822 twips; the margins around stay empty.
-    const int bal = (kép.width() - twips::pixelre(2506)) / 2;
-    const int felső = (kép.height() - twips::pixelre(2822)) / 2;
+    const int bal = (kép.width() - arány * twips::pixelre(2506)) / 2;
+    const int felső = (kép.height() - arány * twips::pixelre(2822)) / 2;
     QCOMPARE(kép.pixelColor(bal - 3, kép.height() / 2), háttér);
     QCOMPARE(kép.pixelColor(kép.width() / 2, felső - 3), háttér);
     QCOMPARE(kép.pixelColor(kép.width() - bal + 3, kép.height() / 2), háttér);
     QVERIFY(kép.pixelColor(kép.width() / 2, kép.height() / 2) != háttér);
+
+    // Pixel for pixel what the SVG gives when drawn at this scale onto the
+    // window's colour.
+    QImage várt(kép.size(), QImage::Format_RGB32);
+    várt.fill(háttér);
+    {
+        QPainter festő(&várt);
+        festő.setRenderHint(QPainter::Antialiasing);
+        const QSizeF rajz(twips::pixelre(2506), twips::pixelre(2822));
+        const QSizeF doboz = QSizeF(kép.size()) / arány;
+        festő.scale(arány, arány);
+        svg.render(&festő, QRectF(QPointF((doboz.width() - rajz.width()) / 2, (doboz.height() - rajz.height()) / 2), rajz));
+    }
+    várt.setDevicePixelRatio(arány);
+    QCOMPARE(kép.convertToFormat(QImage::Format_RGB32), várt);
 }
 
 QTEST_MAIN(tst_frm_uzenet)
