@@ -124,9 +124,11 @@ double hely_aránya(const QSizeF &k, const QSizeF &határ)
 // box); since the extent grows with the size, the size is bracketed instead:
 // the extent at the last measured size predicts the boundary, and hinting
 // seldom moves it by more than a point, so three or four measurements
-// usually settle it. When the predictions keep missing, the rest is a
-// doubling step up from the largest fitting size and halving, so no text
-// needs more than a few dozen.
+// usually settle it. The first one is at a size the measurer already knows,
+// when it knows one, so a search usually loads only the two sizes on either
+// side of the boundary, and a box of the height of one fitted before, none.
+// When the predictions keep missing, the rest is a doubling step up from the
+// largest fitting size and halving, so no text needs more than a few dozen.
 double első_túl_nagy(const QString &szöveg, QFont &betű, double tól, const QSizeF &határ,
                      const SzövegMérő &mérő)
 {
@@ -136,12 +138,13 @@ double első_túl_nagy(const QString &szöveg, QFont &betű, double tól, const 
         k = mérő.méret(szöveg, betű);
         return !(k.width() > határ.width() || k.height() > határ.height());
     };
-    if (!fér(tól))
-        return tól;
-    // fér(alsó) holds; the answer lies in (alsó, felső].
-    double alsó = tól;
+    // Every size up to alsó fits, felső does not; below tól nothing counts,
+    // and legnagyobb_méret stands for "none": the answer lies in (alsó, felső].
+    double alsó = tól - 1;
     double felső = legnagyobb_méret;
-    double utolsó = tól;
+    const double ismert = mérő.ismert_méret(betű);
+    double utolsó = ismert >= tól && ismert < felső ? std::floor(ismert) : tól;
+    (fér(utolsó) ? alsó : felső) = utolsó;
     for (int becslés = 0; becslés < 4 && felső - alsó > 1; ++becslés) {
         const double próba = std::clamp(std::floor(utolsó * hely_aránya(k, határ)), alsó + 1, felső - 1);
         (fér(próba) ? alsó : felső) = próba;
@@ -229,10 +232,41 @@ void ablak_igazít(QWidget *ablak, bool átméretez)
 
 }  // namespace global
 
+namespace {
+
+// The face a font names, whatever its size; underlining and striking out
+// change no measurement.
+QString arca(QFont betű)
+{
+    betű.setPointSizeF(1);
+    betű.setUnderline(false);
+    betű.setStrikeOut(false);
+    return betű.key();
+}
+
+// Enough for every text of a few windows; a long session's changing
+// statistics lines must not pile up.
+constexpr qsizetype megőrzött_mérések = 512;
+
+}  // namespace
+
 QSizeF BetűMérő::méret(const QString &szöveg, const QFont &betű) const
 {
+    const QString kulcs = arca(betű) + QLatin1Char('\n') + QString::number(betű.pointSizeF()) + QLatin1Char('\n') + szöveg;
+    if (const auto talált = m_mérések.constFind(kulcs); talált != m_mérések.cend())
+        return *talált;
     const QFontMetricsF mérték(betű);
-    return QSizeF(twips::twipre(mérték.horizontalAdvance(szöveg)), twips::twipre(mérték.height()));
+    const QSizeF kiterjedés(twips::twipre(mérték.horizontalAdvance(szöveg)), twips::twipre(mérték.height()));
+    if (m_mérések.size() >= megőrzött_mérések)
+        m_mérések.clear();
+    m_mérések.insert(kulcs, kiterjedés);
+    m_utolsó.insert(arca(betű), betű.pointSizeF());
+    return kiterjedés;
+}
+
+double BetűMérő::ismert_méret(const QFont &betű) const
+{
+    return m_utolsó.value(arca(betű), 0);
 }
 
 const SzövegMérő &valódi_mérő()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QSizeF>
 #include <QString>
 
@@ -12,12 +13,29 @@ public:
     virtual ~SzövegMérő() = default;
     // Width and height of `szöveg` in `betű`, in twips.
     virtual QSizeF méret(const QString &szöveg, const QFont &betű) const = 0;
+    // A point size of `betű`'s face (its size aside) that is cheap to measure
+    // at because it was measured before; 0 when there is none. The size
+    // search starts there instead of at its smallest size.
+    virtual double ismert_méret(const QFont &betű) const
+    {
+        Q_UNUSED(betű);
+        return 0;
+    }
 };
 
+// The real font. Every new point size of a face costs the toolkit a font
+// load (a fontconfig match and a FreeType size); measurements are kept, so
+// boxes of equal size and text share them, and the last size measured of each
+// face is the next search's start.
 class BetűMérő final : public SzövegMérő
 {
 public:
     QSizeF méret(const QString &szöveg, const QFont &betű) const override;
+    double ismert_méret(const QFont &betű) const override;
+
+private:
+    mutable QHash<QString, QSizeF> m_mérések;  // by text and font
+    mutable QHash<QString, double> m_utolsó;   // by face: the last size measured
 };
 
 // The measurer the program uses.

@@ -44,16 +44,21 @@ double egypontos_felirat(const QString &szöveg, QFont betű, double sz, double 
     return betű.pointSizeF();
 }
 
-// Counts what it is asked; answers from the real font.
+// Counts what it is asked; answers from the real font. Like the real
+// measurer it offers the last size it measured as the next search's start,
+// which here is any size at all: the one the previous box needed.
 class SzámlálóMérő final : public SzövegMérő
 {
 public:
     QSizeF méret(const QString &szöveg, const QFont &betű) const override
     {
         ++mérések;
+        utolsó = betű.pointSizeF();
         return valódi_mérő().méret(szöveg, betű);
     }
+    double ismert_méret(const QFont &) const override { return utolsó; }
     mutable qint64 mérések = 0;
+    mutable double utolsó = 0;
 };
 
 // The reference walks the same sizes for every box. Its measurements come
@@ -87,20 +92,26 @@ private:
     mutable QHash<int, QHash<QString, QSizeF>> m_tábla;
 };
 
-// Arithmetic measurers for what no real font does.
+// Arithmetic measurers for what no real font does, starting where they are
+// told.
 class KépletMérő final : public SzövegMérő
 {
 public:
-    explicit KépletMérő(std::function<QSizeF(double)> képlet) : m_képlet(std::move(képlet)) {}
+    explicit KépletMérő(std::function<QSizeF(double)> képlet, double ismert = 0)
+        : m_képlet(std::move(képlet)), m_ismert(ismert)
+    {
+    }
     QSizeF méret(const QString &, const QFont &betű) const override
     {
         ++mérések;
         return m_képlet(betű.pointSizeF());
     }
+    double ismert_méret(const QFont &) const override { return m_ismert; }
     mutable qint64 mérések = 0;
 
 private:
     std::function<QSizeF(double)> m_képlet;
+    double m_ismert;
 };
 
 QStringList szövegek()
@@ -225,13 +236,18 @@ void tst_betumeret_kereses::kulonos_merovel()
 
     const QString szöveg = QStringLiteral("100");
     KépletMérő régi(képlet);
-    KépletMérő új(képlet);
-    QCOMPARE(global::felület_betűméret(szöveg, QFont(), doboz.width(), doboz.height(), új),
-             egypontos_felület(szöveg, QFont(), doboz.width(), doboz.height(), régi));
-    QCOMPARE(global::felirat_betűméret(szöveg, QFont(), doboz.width(), doboz.height(), új),
-             egypontos_felirat(szöveg, QFont(), doboz.width(), doboz.height(), régi));
-    // Whatever the measurer, a bounded number of measurements for the two.
-    QVERIFY2(új.mérések <= 2 * 30, qPrintable(QString::number(új.mérések)));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Wherever the search starts: nowhere, below the smallest size, in the
+    // middle, at or past the cap, or at no number.
+    for (const double ismert : {0.0, 3.0, 7.0, 8.0, 30.0, 400.0, 999.0, 5000.0, nan}) {
+        KépletMérő új(képlet, ismert);
+        QCOMPARE(global::felület_betűméret(szöveg, QFont(), doboz.width(), doboz.height(), új),
+                 egypontos_felület(szöveg, QFont(), doboz.width(), doboz.height(), régi));
+        QCOMPARE(global::felirat_betűméret(szöveg, QFont(), doboz.width(), doboz.height(), új),
+                 egypontos_felirat(szöveg, QFont(), doboz.width(), doboz.height(), régi));
+        // Whatever the measurer, a bounded number of measurements for the two.
+        QVERIFY2(új.mérések <= 2 * 30, qPrintable(QStringLiteral("%1 from %2").arg(új.mérések).arg(ismert)));
+    }
 }
 
 QTEST_MAIN(tst_betumeret_kereses)

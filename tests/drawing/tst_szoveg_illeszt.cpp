@@ -5,9 +5,12 @@
 #include "szovegmero.h"
 #include "twips.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +46,8 @@ QList<double> sorozat(double tól, double ig)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::function<void(QFont &, QString &)>)
+
 class tst_szoveg_illeszt : public QObject
 {
     Q_OBJECT
@@ -58,6 +63,8 @@ private slots:
     void felirat_ures_szoveg_megtartja_a_feliratot();
     void testver_dobozok_ugyanazt_a_meretet_kapjak();
     void valodi_betuvel();
+    void valodi_mero_megorzott_meresei_data();
+    void valodi_mero_megorzott_meresei();
 };
 
 void tst_szoveg_illeszt::felulet_data()
@@ -210,6 +217,50 @@ void tst_szoveg_illeszt::valodi_betuvel()
     const QSizeF nagyobb = mérő.méret(QStringLiteral("100"), betű);
     QVERIFY(nagyobb.width() > d->belső_szélesség() || nagyobb.height() > d->belső_magasság());
     QCOMPARE(QFontInfo(d->font()).family(), QStringLiteral("Liberation Serif"));
+}
+
+using Változtatás = std::function<void(QFont &, QString &)>;
+
+void tst_szoveg_illeszt::valodi_mero_megorzott_meresei_data()
+{
+    QTest::addColumn<Változtatás>("változtatás");
+    QTest::newRow("the same") << Változtatás([](QFont &, QString &) {});
+    QTest::newRow("one point larger") << Változtatás([](QFont &b, QString &) { b.setPointSizeF(b.pointSizeF() + 1); });
+    QTest::newRow("half a point larger")
+        << Változtatás([](QFont &b, QString &) { b.setPointSizeF(b.pointSizeF() + 0.5); });
+    QTest::newRow("another text") << Változtatás([](QFont &, QString &sz) { sz = QStringLiteral("111"); });
+    QTest::newRow("another family") << Változtatás([](QFont &b, QString &) { b.setFamily(QStringLiteral("Liberation Sans")); });
+    QTest::newRow("bold") << Változtatás([](QFont &b, QString &) { b.setBold(true); });
+    QTest::newRow("italic") << Változtatás([](QFont &b, QString &) { b.setItalic(true); });
+    QTest::newRow("letter spacing")
+        << Változtatás([](QFont &b, QString &) { b.setLetterSpacing(QFont::AbsoluteSpacing, 3); });
+    QTest::newRow("underlined") << Változtatás([](QFont &b, QString &) { b.setUnderline(true); });
+}
+
+void tst_szoveg_illeszt::valodi_mero_megorzott_meresei()
+{
+    // The real measurer keeps what it measured and offers the last size of a
+    // face as the next search's start: a kept measurement must never stand in
+    // for a font or text that measures differently.
+    QFETCH(Változtatás, változtatás);
+    QFont alap(global::betűtípus);
+    alap.setPointSizeF(37);
+    const QString alap_szöveg = QStringLiteral("100");
+    const SzövegMérő &mérő = valódi_mérő();
+    mérő.méret(alap_szöveg, alap);
+
+    QFont betű = alap;
+    QString szöveg = alap_szöveg;
+    változtatás(betű, szöveg);
+    const QFontMetricsF közvetlen(betű);
+    const QSizeF várt(twips::twipre(közvetlen.horizontalAdvance(szöveg)), twips::twipre(közvetlen.height()));
+    QCOMPARE(mérő.méret(szöveg, betű), várt);
+    QCOMPARE(mérő.méret(szöveg, betű), várt);  // now from what it kept
+
+    // The face just measured starts the next search at the size measured.
+    QFont másik_méret = betű;
+    másik_méret.setPointSizeF(9);
+    QCOMPARE(mérő.ismert_méret(másik_méret), betű.pointSizeF());
 }
 
 QTEST_MAIN(tst_szoveg_illeszt)
