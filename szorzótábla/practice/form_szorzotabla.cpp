@@ -135,7 +135,14 @@ void form_szorzotabla::vezérlőket_létrehoz()
         connect(gyors, &QShortcut::activated, this, &form_szorzotabla::enter_lenyomva);
     }
 
-    auto *csempe = new KepDoboz(m_ügyfél);
+    // The tiles live in a row of their own that is hidden while a new task
+    // replaces them and shown once they all exist: showing or hiding a widget
+    // under the pointer makes the toolkit ask the X server where the pointer
+    // is, so one show of the row costs one such wait where a show per tile
+    // cost one each.
+    m_csempesor = new QWidget(m_ügyfél);
+    m_csempesor->setObjectName(QStringLiteral("csempesor"));
+    auto *csempe = new KepDoboz(m_csempesor);
     csempe->setObjectName(QStringLiteral("Pic_megoldás"));
     csempe->húzható_beállít(true);
     twips::téglalap_beállít(csempe, doboz_terv);
@@ -237,11 +244,12 @@ void form_szorzotabla::elrendez()
 
     const QRectF doboz = twips::téglalap(első);                                // 6
     const double csempe_m = csempe_magasság(doboz.height());
-    twips::téglalap_beállít(Pic_megoldás[0], QRectF(doboz.left(), doboz.bottom() + margó, csempe_m, csempe_m));
+    twips::téglalap_beállít(m_csempesor, QRectF(0, doboz.bottom() + margó, W, csempe_m));
+    twips::téglalap_beállít(Pic_megoldás[0], QRectF(doboz.left(), 0, csempe_m, csempe_m));
 
     global::szöveg_illeszt(cmd_kész, QString(), 0);                            // 7
-    const QRectF csempe0 = twips::téglalap(Pic_megoldás[0]);                   // 8
-    twips::téglalap_beállít(cmd_kész, QRectF(kész_bal(W), csempe0.bottom() + margó,
+    const QRectF sor = twips::téglalap(m_csempesor);                           // 8
+    twips::téglalap_beállít(cmd_kész, QRectF(kész_bal(W), sor.bottom() + margó,
                                              kész_szélesség(W), twips::téglalap(cmd_kész).height()));
 
     const QRectF kész_hely = twips::téglalap(cmd_kész);                        // 9
@@ -298,6 +306,7 @@ void form_szorzotabla::feladatot_mutat()
 
 void form_szorzotabla::megoldások_töröl()
 {
+    m_csempesor->hide();
     Pic_megoldás[0]->töröl();
     Pic_megoldás[0]->show();
     // A tile may be the source of a drag still in progress: let it finish
@@ -319,7 +328,7 @@ void form_szorzotabla::megoldások_kirak()
     twips::bal_beállít(első, csempesor_bal(S, n));
     for (int i = 1; i < n; ++i) {
         KepDoboz *előző = Pic_megoldás[i - 1];
-        KepDoboz *csempe = KepDoboz::másolat(*első, m_ügyfél);
+        KepDoboz *csempe = KepDoboz::másolat(*első, m_csempesor);
         csempe->index_beállít(i);
         twips::bal_beállít(csempe, twips::téglalap(előző).right() + csempe_köz);
         csempe->show();
@@ -331,6 +340,7 @@ void form_szorzotabla::megoldások_kirak()
     const float méret = float(helyes_csempe->font().pointSizeF());
     for (int i = 0; i < n; ++i)
         global::szöveg_illeszt(Pic_megoldás[i], m_játék.csempe_szövege(i), méret);
+    m_csempesor->show();
 }
 
 void form_szorzotabla::sort_mutat()

@@ -72,6 +72,7 @@ public:
     KepDoboz *feladat_elem(int i) const { return Pic_feladvány[size_t(i)]; }
     int csempék_száma() const { return Pic_megoldás.size(); }
     KepDoboz *csempe(int i) const { return Pic_megoldás.value(i); }
+    QWidget *csempesor() const { return m_csempesor; }
     QPushButton *kész_gomb() const { return cmd_kész; }
     QTimer *automatikus_kész() const { return Timer_autokész; }
     QLabel *kijelző() const { return Label_kijelző; }
@@ -104,6 +105,7 @@ private:
     QPointer<QMessageBox> m_lapnéző_hiba;
 
     UgyfelTerulet *m_ügyfél = nullptr;
+    QWidget *m_csempesor = nullptr;  // the answer tiles' row, their parent
     BillentyuUt *m_billentyű_út = nullptr;
     QTimer *Timer_autokész = nullptr;
     QPushButton *cmd_kész = nullptr;

@@ -74,8 +74,14 @@ void tst_form_szorzotabla::elrendezes()
         QCOMPARE(doboz.size(), doboz0.size());
     }
 
-    const QRectF csempe = twips::téglalap(a.csempe(0));
+    // The tiles stand in their row, which spans the window's width.
+    const QRectF sor = twips::téglalap(a.csempesor());
+    QCOMPARE(sor.left(), 0.0);
+    QCOMPARE(sor.width(), W);
+    const QRectF csempe = twips::téglalap(a.csempe(0)).translated(sor.topLeft());
+    QCOMPARE(a.csempe(0)->parentWidget(), a.csempesor());
     QCOMPARE(csempe.top(), doboz0.bottom() + 120);
+    QCOMPARE(sor.height(), csempe.height());
     QCOMPARE(csempe.height(), 0.8 * doboz0.height());
 
     const QRectF kész = twips::téglalap(a.kész_gomb());
