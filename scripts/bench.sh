@@ -127,7 +127,9 @@ function row(name, t, b, g) {
 }'
 echo "   trainer  first frame ms: $(list frame_ms trainer)"
 echo "   bare win first frame ms: $(list frame_ms bare)"
-echo "   first-frame ratio of each pair: $(paste -d' ' <(field frame_ms <"$WORK/trainer.txt") <(field frame_ms <"$WORK/bare.txt") | awk '{printf "%.2f ", $1 / $2}')"
+pair_ratios() { paste -d' ' <(field "$1" <"$WORK/trainer.txt") <(field "$1" <"$WORK/bare.txt") | awk '{printf "%.3f\n", $1 / $2}'; }
+echo "   first-frame ratio of each pair: $(pair_ratios frame_ms | tr '\n' ' ')"
+echo "   median of the pairs' ratios: first frame $(pair_ratios frame_ms | median), CPU time $(pair_ratios cpu_ms | median), peak memory $(pair_ratios hwm_kb | median)"
 echo "   trainer  CPU ms: $(list cpu_ms trainer)"
 echo "   bare win CPU ms: $(list cpu_ms bare)"
 echo "   trainer  VmHWM KiB: $(list hwm_kb trainer)"
