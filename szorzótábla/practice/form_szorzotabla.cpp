@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegion>
 #include <QShortcut>
 #include <QTimer>
 
@@ -136,10 +137,11 @@ void form_szorzotabla::vezérlőket_létrehoz()
     }
 
     // The tiles live in a row of their own that is hidden while a new task
-    // replaces them and shown once they all exist: showing or hiding a widget
-    // under the pointer makes the toolkit ask the X server where the pointer
-    // is, so one show of the row costs one such wait where a show per tile
-    // cost one each.
+    // replaces them and shown once they all exist: showing a widget while the
+    // pointer is in the window makes the toolkit ask the X server where the
+    // pointer is, so one show of the row costs one such wait where a show per
+    // tile cost one each. Hiding asks only when the hidden widget itself holds
+    // the pointer, which the row never does (see csempesor_alakja).
     m_csempesor = new QWidget(m_ügyfél);
     m_csempesor->setObjectName(QStringLiteral("csempesor"));
     auto *csempe = new KepDoboz(m_csempesor);
@@ -340,7 +342,22 @@ void form_szorzotabla::megoldások_kirak()
     const float méret = float(helyes_csempe->font().pointSizeF());
     for (int i = 0; i < n; ++i)
         global::szöveg_illeszt(Pic_megoldás[i], m_játék.csempe_szövege(i), méret);
+    csempesor_alakja();
     m_csempesor->show();
+}
+
+void form_szorzotabla::csempesor_alakja()
+{
+    // The row takes the pointer only where a tile stands: over a gap the
+    // window beneath has it, as before the row existed, so the row is never
+    // the widget under the pointer and hiding it asks the X server nothing.
+    QRegion alak;
+    for (const KepDoboz *csempe : std::as_const(Pic_megoldás)) {
+        if (!csempe->isHidden())
+            alak += csempe->geometry();
+    }
+    // An empty region would mean no mask at all: the whole row.
+    m_csempesor->setMask(alak.isEmpty() ? QRegion(-1, -1, 1, 1) : alak);
 }
 
 void form_szorzotabla::sort_mutat()
@@ -348,6 +365,7 @@ void form_szorzotabla::sort_mutat()
     const int résben = m_játék.résben();
     for (int i = 0; i < Pic_megoldás.size(); ++i)
         Pic_megoldás[i]->setVisible(i != résben);
+    csempesor_alakja();
     KepDoboz *rés = Pic_feladvány[m_játék.feladvány().hiányzó];
     if (résben >= 0)
         global::szöveg_illeszt(rés, m_játék.csempe_szövege(résben), float(Pic_feladvány[0]->font().pointSizeF()));

@@ -93,6 +93,7 @@ private:
     void sort_mutat();
     void megoldások_töröl();
     void megoldások_kirak();
+    void csempesor_alakja();
     void lapnézőt_indít();
     void kilép();
     void enter_lenyomva();
