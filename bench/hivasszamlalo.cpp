@@ -1,13 +1,27 @@
 #include "hivasszamlalo.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 
+#include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
 long körutak = 0;
 long illesztések = 0;
+long ini_nyitások = 0;
+
+bool beállítás_fájl(const char *út)
+{
+    static const char *mappa = std::getenv("XDG_CONFIG_HOME");
+    const size_t n = út ? std::strlen(út) : 0;
+    return mappa && *mappa && n > 4 && std::strncmp(út, mappa, std::strlen(mappa)) == 0
+        && std::strcmp(út + n - 4, ".ini") == 0;
+}
 
 template<typename F>
 F valódi(F &tároló, const char *név)
@@ -29,6 +43,11 @@ long x_körutak()
 long betű_illesztések()
 {
     return illesztések;
+}
+
+long ini_megnyitások()
+{
+    return ini_nyitások;
 }
 
 }  // namespace mérés
@@ -57,6 +76,22 @@ void *xcb_request_check(void *kapcsolat, unsigned int sorszám)
     static void *(*f)(void *, unsigned int) = nullptr;
     ++körutak;
     return valódi(f, "xcb_request_check")(kapcsolat, sorszám);
+}
+
+// Qt opens files through this one.
+int open64(const char *út, int jelzők, ...)
+{
+    static int (*f)(const char *, int, ...) = nullptr;
+    mode_t mód = 0;
+    if (jelzők & (O_CREAT | O_TMPFILE)) {
+        va_list v;
+        va_start(v, jelzők);
+        mód = mode_t(va_arg(v, int));
+        va_end(v);
+    }
+    if (beállítás_fájl(út))
+        ++ini_nyitások;
+    return valódi(f, "open64")(út, jelzők, mód);
 }
 
 void *FcFontMatch(void *beállítás, void *minta, void *eredmény)

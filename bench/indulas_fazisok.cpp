@@ -6,7 +6,8 @@
 //   bench_indulas
 //
 // Prints one line per phase: "<phase> <wall ms> <thread CPU ms> <font loads>
-// <X round trips>", a font load being one font size Qt asked fontconfig for.
+// <X round trips> <settings file opens>", a font load being one font size Qt
+// asked fontconfig for.
 #include "meres_seged.h"
 
 #include "beallitas_kezelo.h"
@@ -17,6 +18,9 @@
 #include "stilus.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QWindow>
 
@@ -42,17 +46,20 @@ struct Stopper
     double cpu = mérés::szál_ms();
     long betűk = mérés::betű_illesztések();
     long körutak = mérés::x_körutak();
+    long olvasások = mérés::ini_megnyitások();
 
     void fázis(const char *név)
     {
         const auto most = mérés::óra::now();
         const double most_cpu = mérés::szál_ms();
-        std::printf("%s %.2f %.2f %ld %ld\n", név, mérés::ms(most - fal), most_cpu - cpu,
-                    mérés::betű_illesztések() - betűk, mérés::x_körutak() - körutak);
+        std::printf("%s %.2f %.2f %ld %ld %ld\n", név, mérés::ms(most - fal), most_cpu - cpu,
+                    mérés::betű_illesztések() - betűk, mérés::x_körutak() - körutak,
+                    mérés::ini_megnyitások() - olvasások);
         fal = most;
         cpu = most_cpu;
         betűk = mérés::betű_illesztések();
         körutak = mérés::x_körutak();
+        olvasások = mérés::ini_megnyitások();
     }
 };
 
@@ -60,7 +67,18 @@ struct Stopper
 
 int main(int argc, char *argv[])
 {
-    mérés::saját_beállítások();
+    // A returning user's start: the settings file exists (the store names it
+    // after the program and its maker).
+    {
+        const QString mappa = mérés::saját_beállítások().path() + QStringLiteral("/Zimzom");
+        QDir().mkpath(mappa);
+        QFile fájl(mappa + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                   + QStringLiteral(".ini"));
+        if (!fájl.open(QIODevice::WriteOnly) || fájl.write("[opt]\nmaximum=10\n") < 0) {
+            std::fprintf(stderr, "cannot write the settings file\n");
+            return 1;
+        }
+    }
     Stopper stopper;
     QApplication app(argc, argv);
     stílus::beállít(app);

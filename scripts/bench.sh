@@ -149,13 +149,14 @@ for _ in 1 2 3 4 5; do
 done
 echo
 echo "   the trainer's start-up from main() on, in process, medians of 5 runs:"
-printf "   %-36s %9s %9s %11s %12s\n" "phase" "wall ms" "CPU ms" "font loads" "X round trips"
+printf "   %-36s %9s %9s %11s %12s %14s\n" "phase" "wall ms" "CPU ms" "font loads" "X round trips" "settings read"
 for phase in $(awk '{print $1}' "$WORK/phases.txt" | awk '!seen[$0]++'); do
-    printf "   %-36s %9.2f %9.2f %11s %12s\n" "$phase" \
+    printf "   %-36s %9.2f %9.2f %11s %12s %14s\n" "$phase" \
         "$(awk -v p="$phase" '$1 == p {print $2}' "$WORK/phases.txt" | median)" \
         "$(awk -v p="$phase" '$1 == p {print $3}' "$WORK/phases.txt" | median)" \
         "$(awk -v p="$phase" '$1 == p {print $4}' "$WORK/phases.txt" | median)" \
-        "$(awk -v p="$phase" '$1 == p {print $5}' "$WORK/phases.txt" | median)"
+        "$(awk -v p="$phase" '$1 == p {print $5}' "$WORK/phases.txt" | median)" \
+        "$(awk -v p="$phase" '$1 == p {print $6}' "$WORK/phases.txt" | median)"
 done
 
 run_inproc() {
