@@ -111,7 +111,9 @@ echo "lapnezo    max RSS KiB: $(cut -d' ' -f2 "$WORK/viewer.txt" | tr '\n' ' ')"
 echo "bare view  max RSS KiB: $(cut -d' ' -f2 "$WORK/minimal.txt" | tr '\n' ' ')"
 echo "lapnezo    PSS of all processes KiB: $(cut -d' ' -f4 "$WORK/viewer.txt" | tr '\n' ' ')"
 echo "bare view  PSS of all processes KiB: $(cut -d' ' -f4 "$WORK/minimal.txt" | tr '\n' ' ')"
-echo "time ratio of each pair: $(paste -d' ' <(cut -d' ' -f1 "$WORK/viewer.txt") <(cut -d' ' -f1 "$WORK/minimal.txt") | awk '{printf "%.2f ", $1 / $2}')"
+pair_ratios() { paste -d' ' <(cut -d' ' -f"$1" "$WORK/viewer.txt") <(cut -d' ' -f"$1" "$WORK/minimal.txt") | awk '{printf "%.3f\n", $1 / $2}'; }
+echo "time ratio of each pair: $(pair_ratios 1 | tr '\n' ' ')"
+echo "median of the pairs' ratios: time to title $(pair_ratios 1 | median), PSS of all processes $(pair_ratios 4 | median)"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 awk -v vm="$v_ms" -v mm="$m_ms" -v vk="$v_kb" -v mk="$m_kb" -v vc="$v_cpu" -v mc="$m_cpu" \
     -v vp="$v_pss" -v mp="$m_pss" -v vn="$v_procs" -v mn="$m_procs" \

@@ -43,8 +43,9 @@ qint64 pss_kb(qint64 pid)
     QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    while (!f.atEnd()) {
-        const QByteArray sor = f.readLine();
+    // A /proc file has no size: read it whole rather than up to its "end".
+    const QList<QByteArray> sorok = f.readAll().split('\n');
+    for (const QByteArray &sor : sorok) {
         if (sor.startsWith("Pss:"))
             return sor.mid(4).trimmed().split(' ').value(0).toLongLong();
     }
