@@ -22,7 +22,7 @@ RUNS="${1:-21}"
 TIME_GOAL=1.10
 MEM_GOAL=1.05
 
-for tool in Xvfb /usr/bin/time cmake ninja; do
+for tool in Xvfb xdpyinfo /usr/bin/time cmake ninja; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
