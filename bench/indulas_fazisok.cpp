@@ -13,7 +13,6 @@
 #include "beallitas_kezelo.h"
 #include "hivasszamlalo.h"
 #include "form_szorzotabla.h"
-#include "global.h"
 #include "qt_forditas.h"
 #include "stilus.h"
 
@@ -86,12 +85,9 @@ int main(int argc, char *argv[])
     stopper.fázis("application_object");
     qt_fordítás_betölt(app);
     stopper.fázis("qt_translations");
-    {
-        QFont betű(global::betűtípus);
-        betű.setPointSizeF(8);
-        QFontMetricsF(QFont()).height();
-        QFontMetricsF(betű).horizontalAdvance(QStringLiteral("100"));
-    }
+    // The application's font only: every size of the serif face counts in
+    // the phase that loads it.
+    QFontMetricsF(QFont()).height();
     stopper.fázis("font_system_first_use");
     // The settings dialog itself is made only when first shown.
     BeallitasKezelo beállítások{BeállításTár()};
