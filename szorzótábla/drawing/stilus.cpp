@@ -1,7 +1,6 @@
 #include "stilus.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -10,23 +9,19 @@
 
 namespace {
 
-// Where the common style keeps the overflow button's pictures, in every size.
+// Where the common style keeps the overflow button's pictures: one for each
+// of three sizes, for either direction. Named, not listed: listing a folder
+// with a name pattern compiles a regular expression, which loads and runs
+// the PCRE library.
 const QString kép_mappa = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
 
-// The pictures of one direction ("toolbar-ext-h-<size>.png" or
-// "toolbar-ext-h-rtl-<size>.png"), read as PNG without asking any plugin.
+// The pictures of one direction, read as PNG without asking any plugin.
 QIcon túlcsordulás_ikon(bool jobbról_balra)
 {
     const QString előtag = jobbról_balra ? QStringLiteral("toolbar-ext-h-rtl-") : QStringLiteral("toolbar-ext-h-");
     QIcon ikon;
-    const QStringList nevek = QDir(kép_mappa).entryList({előtag + QStringLiteral("*.png")}, QDir::Files);
-    for (const QString &név : nevek) {
-        // "toolbar-ext-h-16.png" must not take "toolbar-ext-h-rtl-16.png" along.
-        bool szám = false;
-        név.mid(előtag.size()).chopped(4).toInt(&szám);
-        if (!szám)
-            continue;
-        const QImage kép = stílus::png_olvas(kép_mappa + név);
+    for (const int méret : {8, 16, 32}) {
+        const QImage kép = stílus::png_olvas(kép_mappa + előtag + QString::number(méret) + QStringLiteral(".png"));
         if (!kép.isNull())
             ikon.addPixmap(QPixmap::fromImage(kép));
     }
