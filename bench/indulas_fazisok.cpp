@@ -1,7 +1,8 @@
 // Where the trainer's start-up time goes, from main() on: the same steps as
 // the program's main(), timed one by one. Two costs that the main window's
 // constructor would otherwise hide are taken out in front of it: the font
-// system's first use and the settings dialog, which the first task creates.
+// system's first use and the loading of the settings. After the first frame,
+// the settings dialog's first and second opening.
 //
 //   bench_indulas
 //
@@ -16,7 +17,10 @@
 #include "qt_forditas.h"
 #include "stilus.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,5 +110,36 @@ int main(int argc, char *argv[])
         return 1;
     }
     stopper.fázis("show_to_first_paint");
+
+    // The settings dialog is made when it is first shown: its cost moved
+    // from the start-up to the first F3. Each opening is timed to the
+    // dialog's first paint, then it is closed as "Mégsem" would.
+    QAction *beállítás = ablak.findChild<QAction *>(QStringLiteral("menü_Beállítások"));
+    if (!beállítás) {
+        std::fprintf(stderr, "no Beállítások menu item\n");
+        return 1;
+    }
+    for (const char *név : {"settings_dialog_first_shown", "settings_dialog_shown_again"}) {
+        Festésfigyelő párbeszéd_figyelő;
+        QTimer bezáró;
+        bezáró.setInterval(0);
+        QObject::connect(&bezáró, &QTimer::timeout, [&] {
+            auto *párbeszéd = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!párbeszéd)
+                return;
+            párbeszéd->installEventFilter(&párbeszéd_figyelő);
+            if (párbeszéd_figyelő.festve) {
+                bezáró.stop();
+                stopper.fázis(név);
+                párbeszéd->reject();
+            }
+        });
+        bezáró.start();
+        beállítás->trigger();
+        if (!párbeszéd_figyelő.festve) {
+            std::fprintf(stderr, "the settings dialog was not painted\n");
+            return 1;
+        }
+    }
     return 0;
 }
