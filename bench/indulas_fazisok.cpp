@@ -16,6 +16,7 @@
 #include "form_szorzotabla.h"
 #include "qt_forditas.h"
 #include "stilus.h"
+#include "zimzom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +86,8 @@ int main(int argc, char *argv[])
     Stopper stopper;
     QApplication app(argc, argv);
     stílus::beállít(app);
-    app.setDesktopFileName(QStringLiteral("hu.zimzom.szorzotabla"));
+    app.setApplicationName(QStringLiteral(ZIMZOM_ABLAKOSZTALY));
+    app.setDesktopFileName(QStringLiteral(ZIMZOM_APP_ID));
     stopper.fázis("application_object");
     qt_fordítás_betölt(app);
     stopper.fázis("qt_translations");
