@@ -187,7 +187,13 @@ BeállításTár::BeállításTár()
 
 BeállításTár::BeállításTár(Névforrás név)
     : m_útvonal([név = std::move(név)] {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, szervezet, név()).fileName();
+        // Where QSettings keeps this program's file, without reading it: a
+        // QSettings object reads its files as it is made, so the one asked
+        // is the maker's own file (which nothing writes), and the program's
+        // file lies in the maker's folder beside it.
+        const QFileInfo szervezeté(QSettings(QSettings::IniFormat, QSettings::UserScope, szervezet).fileName());
+        return szervezeté.path() + QLatin1Char('/') + szervezet + QLatin1Char('/') + név() + QLatin1Char('.')
+            + szervezeté.suffix();
     })
 {
 }
