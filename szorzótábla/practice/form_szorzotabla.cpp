@@ -142,7 +142,7 @@ void form_szorzotabla::vezérlőket_létrehoz()
     // pointer is, so one show of the row costs one such wait where a show per
     // tile cost one each. Hiding asks only when the hidden widget itself holds
     // the pointer, which the row never does (see csempesor_alakja).
-    m_csempesor = new QWidget(m_ügyfél);
+    m_csempesor = new CsempeSor(m_ügyfél);
     m_csempesor->setObjectName(QStringLiteral("csempesor"));
     auto *csempe = new KepDoboz(m_csempesor);
     csempe->setObjectName(QStringLiteral("Pic_megoldás"));

@@ -113,17 +113,28 @@ private:
     UgyfelTerulet *terület() const { return static_cast<UgyfelTerulet *>(widget()); }
 
     // Top to bottom, then left to right; the task boxes as one node where the
-    // row starts.
+    // row starts; the tiles of the tile row in their own places.
     QVector<QAccessibleInterface *> sorrend() const
     {
         QVector<QWidget *> gyerekek;
+        const auto gyűjt = [&gyerekek](const QObjectList &objektumok) {
+            for (QObject *o : objektumok) {
+                auto *w = qobject_cast<QWidget *>(o);
+                if (w && !w->isWindow())
+                    gyerekek << w;
+            }
+        };
         for (QObject *o : terület()->children()) {
-            auto *w = qobject_cast<QWidget *>(o);
-            if (w && !w->isWindow())
-                gyerekek << w;
+            if (auto *sor = qobject_cast<CsempeSor *>(o))
+                gyűjt(sor->children());
+            else
+                gyűjt({o});
         }
-        std::stable_sort(gyerekek.begin(), gyerekek.end(), [](const QWidget *a, const QWidget *b) {
-            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        const UgyfelTerulet *t = terület();
+        std::stable_sort(gyerekek.begin(), gyerekek.end(), [t](const QWidget *a, const QWidget *b) {
+            const QPoint pa = a->mapTo(t, QPoint());
+            const QPoint pb = b->mapTo(t, QPoint());
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
         });
         QVector<QAccessibleInterface *> s;
         bool csomópont_kész = false;
@@ -142,10 +153,22 @@ private:
     FeladatCsomopont *m_csomópont;
 };
 
+// The tile row names the client area as its tiles' parent and is listed by
+// nobody: the client area lists the tiles themselves.
+class SorEleres : public QAccessibleWidget, public AkadalymentesCsoport
+{
+public:
+    explicit SorEleres(CsempeSor *sor) : QAccessibleWidget(sor, QAccessible::Grouping) {}
+
+    QAccessibleInterface *csoportja(const QWidget *) const override { return QAccessibleWidget::parent(); }
+};
+
 QAccessibleInterface *gyár(const QString &osztály, QObject *objektum)
 {
     if (osztály == QLatin1String("UgyfelTerulet"))
         return new UgyfelEleres(static_cast<UgyfelTerulet *>(objektum));
+    if (osztály == QLatin1String("CsempeSor"))
+        return new SorEleres(static_cast<CsempeSor *>(objektum));
     return nullptr;
 }
 

@@ -8,6 +8,17 @@
 
 class KepDoboz;
 
+// The answer tiles' row: a plain parent that exists so the tiles can be shown
+// at once. To assistive technologies it is not there: its tiles stand in the
+// client area itself, in their place in the reading order.
+class CsempeSor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
 class UgyfelTerulet : public QWidget
 {
     Q_OBJECT
