@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one step of the game costs in the running program: a new task
 // (`beáll`: the task row, the tiles and the text fitting), a drop, and the
 // Kész action with a right and with a wrong answer. Each is timed alone and

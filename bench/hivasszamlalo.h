@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts, in the benchmark's own process, the calls that make the program
 // wait for the X server (a round trip: a request whose answer it waits for),
 // the fonts fontconfig is asked to match (Qt asks once for every new font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the trainer's start-up time goes, from main() on: the same steps as
 // the program's main(), timed one by one. Two costs that the main window's
 // constructor would otherwise hide are taken out in front of it: the font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the in-process benchmarks need to play the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and watches the X server for its window: prints how long
 // after the start the window named on the command line was mapped and when
 // its first frame was drawn into it, then its peak memory.

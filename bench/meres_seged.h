@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the in-process benchmarks: distributions of
 // timings, the process's own memory figures and a private settings folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session in one process: thousands of tasks answered right, some
 // first wrong, with new games and settings changes confirmed with OK mixed in,
 // on the real main window, shown. Reports whether memory grows, whether any

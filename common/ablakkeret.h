@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame a window manager puts around a top-level window. Qt learns it
 // only once the window is mapped, so a window placed before it is shown would
 // be placed by its client size: too wide by the borders, too low by half the

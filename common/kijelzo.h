@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without a reachable display: both programs say so in one sentence
 // and exit with status 2, instead of Qt's X plugin aborting with a core dump.
 // Header only, so both programs can use it without linking each other.

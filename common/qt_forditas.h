@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (standard context menus, dialog buttons, the web view's menu)
 // in Hungarian, like the rest of the user interface. Header only, so both
 // programs can use it without linking anything of the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips and pixels: 15 twips are one logical pixel. Both programs write their
 // layout rules in twips and convert only at the edge, with these.
 #pragma once

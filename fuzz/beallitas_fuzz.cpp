@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes as the stored settings, then the settings
 // dialog and every reader of the settings in force. See beallitas_vizsgalat.h
 // for how an input is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "beallitas_vizsgalat.h"
 
 #include "beallitas_kezelo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One round of hostile input against the settings store and the settings
 // dialog: the fuzz target runs it on every input, the regression test on every
 // file of the corpus. Nothing here is a Q_OBJECT, so the accented names of the

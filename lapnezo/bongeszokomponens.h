@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the viewer window uses of its web component, and nothing more: the
 // window's logic runs the same against the real web view and a test double.
 #pragma once

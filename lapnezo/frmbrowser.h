@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's only window: a web page that fills the client area up to a
 // narrow margin, with the page's name as the window title. It has no
 // toolbar, address label or address box: nothing would ever show them.

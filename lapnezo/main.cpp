@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page viewer: one window that shows the maker's homepage.
 #include "frmbrowser.h"
 #include "kijelzo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window geometry in twips, the unit the viewer's layout rules are written
 // in. The viewer links no trainer code: it shares only the conversions of
 // common/, and keeps its own few window rules here.

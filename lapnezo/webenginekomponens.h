@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web component of the real viewer: a QWebEngineView.
 #pragma once
 

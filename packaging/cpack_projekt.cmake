@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack for each generator it runs (CPACK_PROJECT_CONFIG_FILE).
 #
 # The .deb generator finds the programs for dpkg-shlibdeps in the output of

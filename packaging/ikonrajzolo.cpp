@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders the application icon's SVG into PNG files of the
 // icon theme's fixed sizes, so the desktop shows the same drawing the window
 // uses, at every size it asks for.

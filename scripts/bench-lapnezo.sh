@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark of the page viewer: time from launch to the first page
 # title and memory, lapnezo against a bare QWebEngineView program, both built
 # here in Release and run in alternating pairs under a private Xvfb on the

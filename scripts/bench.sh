@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks of the trainer, all in one run on this machine, under a private
 # Xvfb (1024x768x24):
 #   1. start-up: from process start to the window's first frame with the first

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check of the .deb packages, as a user gets them: builds them with
 # CPack (Release, in build-deb/) and runs lintian on them, installs them with
 # apt-get, starts the installed trainer under a private X server, checks its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the reading of the stored settings with libFuzzer (clang, ASan, UBSan)
 # in a build of its own (build-fuzz; FUZZ_BUILD_DIR overrides it).
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the trainer's windows: main window, settings, help, About,
 a task in progress, the congratulation window, the keyboard's focus mark and
 a wrong answer.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real program on a private 1024×768
 # X server with a small window manager, so the windows wear their frames.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running need and is missing (apt-get: root or
 # sudo), builds the trainer and the viewer, and starts the trainer. The test
 # toolchain is left to scripts/test.sh.

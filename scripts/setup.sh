@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, and only those, so a prepared
 # machine starts at once. Installing needs root or sudo (apt-get).
 #

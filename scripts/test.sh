@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test through CTest twice:
 # a normal build, then one with AddressSanitizer and UndefinedBehaviorSanitizer
 # that fails on any report. The web engine does not run under the sanitizers,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Valgrind memcheck over the real trainer under a private X server: start-up,
 # a right answer with the congratulation closed by Enter, a wrong answer, a
 # new game, the settings dialog left with Escape and confirmed with Enter,

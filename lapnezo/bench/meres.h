@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hooks of the benchmark builds only; the shipped viewer has none of them.
 #pragma once
 

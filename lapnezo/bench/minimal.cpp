@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the viewer's benchmark: the least program that shows a
 // page in a QWebEngineView with its title as the window title. It opens
 // LAPNEZO_BENCH_URL and ends once the title is there.

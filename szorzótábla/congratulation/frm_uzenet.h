@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation window: a winner picture, one of ten praises picked at
 // random and an "Ok" button; it closes itself after 1.5 s when asked to.
 #pragma once

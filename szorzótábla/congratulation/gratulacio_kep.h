@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The winner drawing of the congratulation window. It is drawn from its SVG
 // at build time, once for scale factor 1 and once for 2, onto the window's
 // background, exactly as the window would draw it: the window then only

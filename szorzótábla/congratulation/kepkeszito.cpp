@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: draws the congratulation window's winner picture from its
 // SVG onto the window's background, at the scales given, into PNG files.
 //

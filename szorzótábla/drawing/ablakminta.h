@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look, as the secondary windows take it over: its caption,
 // background colour and icon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two shared drawing procedures of the trainer: fitting text into a box
 // and placing windows.
 #pragma once

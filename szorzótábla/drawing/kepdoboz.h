@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture box: a drawing surface that keeps what was drawn on it (text,
 // font, position) and draws it again at every repaint, with a free text
 // property, the tag, that holds the text it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How assistive technologies see a picture box: a button when it can be
 // pressed, static text otherwise, named by what it shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's style: the system's own, with one icon read the cheap
 // way. Every menu bar asks for its overflow button's icon when it is made, and
 // the toolkit reads that picture with format detection, which loads every

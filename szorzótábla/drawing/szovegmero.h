@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures text for the fitting rules. The real one asks the font; tests hand
 // in one with simple arithmetic so every step of the size search is visible.
 #pragma once

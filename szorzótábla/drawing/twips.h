@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window and control geometry in twips, the unit every layout rule of the
 // trainer is written in. Conversion to pixels happens only here, with the
 // conversions both programs share.

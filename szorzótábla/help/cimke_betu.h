@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts for the wrapped labels of the help and About windows, whose sizes are
 // fixed by design while the system's default font is not.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: three paragraphs on how to play and how to change the
 // settings, and an OK button that closes it.
 #pragma once

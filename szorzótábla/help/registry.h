@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry calls the About window needs to find the system information
 // tool: open a key, read one value, close the key. The window talks only to
 // this interface, so a table, the real Windows registry or a test's double can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu's windows, each created when shown and destroyed when closed.
 #pragma once
 

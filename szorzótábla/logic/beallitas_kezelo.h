@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings in force: what the game reads and the settings dialog edits.
 // The first read loads them (the fresh values, then the store); OK stores
 // them and asks for a new task, "Mégsem" reloads them, and a dialog closed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings store: entries addressed by application name, section
 // and key, each holding the decimal text of a small whole number. QSettings
 // names the file (on Linux an INI file in the user's configuration folder) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight settings: one table that names each (store key, dialog control,
 // values, the value a fresh dialog shows) and one typed value that holds them.
 // The store, the dialog and the game all go through these two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task generator: one multiplication, shown as itself or as the inverse
 // division, with one of its three numbers hidden.
 #pragma once

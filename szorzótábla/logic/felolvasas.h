@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the game, as plain text: the task as a
 // sentence, a tile's place in the row, the news after a judgement.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A practice run: the task, the row (which tile sits in the gap), whether the
 // row may be checked and whether an automatic check is pending, the counters
 // and the start time, with every rule that changes them. The main window only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics line: solved tasks, mistakes and, once something is solved,
 // the average time per solved task.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer tiles' numbers: the right answer on a random tile, distinct
 // distractors near it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one uniform random source: values in [0, 1), re-seeded from
 // the clock at every new task. Game logic takes it by reference so tests can
 // hand in scripted draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game without a mouse: Tab between the tile row and "Kész", arrows along
 // the row, Space places the focused tile, Backspace or Delete takes it back.
 // It also keeps the news a screen reader speaks after each step. Every move

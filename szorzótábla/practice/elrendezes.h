@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout rules, in twips, as pure arithmetic. W and H are
 // the window's inner width and height at the moment the rule is applied.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's main window: the task row, the answer tiles, "Kész", the
 // statistics line and the maker line. It owns the practice run (Jatek) and
 // shows it; clicks, drops, keys and the timer become the run's operations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's client area. To assistive technologies it lists its
 // controls in the order the eye reads them (top to bottom, left to right) and
 // gathers the five task boxes under one node named by the task sentence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: its controls show the settings in force and every
 // change in them is a change of those settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test-side switches for the settings a main window plays with, in the words
 // of the dialog (a table, a maximum, a number of tiles).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window wired to a clock, a beep and an exit that the test controls,
 // playing with settings of its own on the test's store, with short ways to
 // the gap and the tiles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives a file or folder back its permissions when the test ends, so a chmod
 // that failed half way cannot leave the temporary folder undeletable.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in page viewer beside the test program, where the trainer looks for
 // the real one. It writes one line per start: the number of its arguments.
 #pragma once

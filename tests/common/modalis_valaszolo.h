@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal windows a call under test opens, from inside the loop
 // that runs them, so the test never blocks on exec(). Polls, because a modal
 // window appears only inside the call's own event loop.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as an ordinary user, for whom folder permissions bind as
 # they bind the people who use the trainer. Under root (as CI runs) it drops
 # to nobody with setpriv, from a copy of the program in a folder of its own,

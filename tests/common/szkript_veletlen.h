@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random source that replays the draws a test scripts, so every branch of
 // the generator can be reached on purpose.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the tests see it: where it is, writing and reading it
 // byte for byte.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server for tests, benchmarks and screenshots; sourced, not run.
 #
 #   xszerver_indit WxHxD WORKDIR   starts Xvfb on a display number the server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the congratulation window, as the README shows it.
 #include "ablakminta.h"
 #include "frm_uzenet.h"

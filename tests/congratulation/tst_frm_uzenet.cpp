@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation window: how it closes, which message it picks, and how
 // it is laid out. beállít blocks in exec(), so every case looks at the window
 // from a timer that runs inside that modal loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window placement: 90 % of the screen on request, centred, and the main
 // window's look handed on to the secondary windows.
 #include "ablakkeret.h"

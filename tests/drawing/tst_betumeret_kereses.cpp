@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic font size: the bracketing search must choose exactly the size
 // that walking one point at a time chooses, with the real font on every text
 // the trainer shows and on boxes from tiny to a 4K screen, and with far fewer

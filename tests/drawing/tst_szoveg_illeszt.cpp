@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text fitting: the size search on picture boxes and captioned controls, the
 // placement of the text and what ends up in the tag.
 #include "global.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Windows under a real window manager: openbox on the private X server, the
 real programs, every window measured with its frame as the user sees it.
 

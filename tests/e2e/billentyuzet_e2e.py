@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The trainer played without a mouse, end to end on a real X server:
 
     billentyuzet_e2e.py PROGRAM keys     three tasks by keys alone, one wrong

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The trainer end to end: the real program on an X server, read through the
 accessibility bus, played with real mouse drags and key presses.
 

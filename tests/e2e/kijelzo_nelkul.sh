@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A program started without a display, and with DISPLAY naming a server that
 # is not there (a stale DISPLAY, a server that went away), must say so in the
 # same one sentence and exit with status 2: no toolkit message, no core dump.

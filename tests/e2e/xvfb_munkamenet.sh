@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server with its own session bus and
 # accessibility bus, so end-to-end tests see the real program the way a
 # screen reader does and never touch the user's display or settings.

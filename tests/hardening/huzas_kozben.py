@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A check that comes while the child is dragging the next tile: with the
 automatic check on, a right tile is dropped and at once another tile is picked
 up and held; the check runs inside the drag and starts the next task. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real trainer on an X server of a given size: its window, the settings
 # dialog (F3) and the help window (F1) must lie on the screen with a real
 # size. Run inside xvfb_munkamenet.sh --screen WxHxD; QT_SCALE_FACTOR passes

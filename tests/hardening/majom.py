@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Monkey test: the real trainer under Xvfb played at random, as fast as it
 takes input, with real mouse drags and key presses; everything it shows is
 read through the accessibility bus.

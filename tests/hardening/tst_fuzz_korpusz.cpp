@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tst_fuzz_korpusz.h"
 
 #include "beallitas_vizsgalat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program against faults of its surroundings. The settings dialog's
 // own test covers the dialog with a broken store; here the program starts on
 // such a store, is played, confirms new settings through File > "Beállítások"

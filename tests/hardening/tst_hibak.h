@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults around the whole program: a damaged or blocked settings store and a
 // page viewer that is missing, broken or started many times. The class lives
 // in its own header because moc cannot read the accented names of the headers

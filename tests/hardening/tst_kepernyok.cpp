@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the secondary windows laid out for very small and very
 // large screens: every control has a real size, the windows stay on the
 // screen, and every text either fits its box or is sized by the fitting rule

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's windows on extreme screens. The class lives in its own header
 // because moc cannot read the accented names of the headers the test uses.
 #pragma once

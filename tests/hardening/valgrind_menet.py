@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the trainer through start-up, a few tasks, the dialogs and exit with
 real input, for a run under valgrind (scripts/valgrind.sh): slow, so every
 wait is long. Reads the program through the accessibility bus.

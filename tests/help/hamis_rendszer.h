@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the About window takes from the system, faked for tests.
 //
 // A table registry that keeps count of what its user does with it: the opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: what it shows and where, its buttons and keys, and a
 // fresh window at every opening.
 #include "cimke_betu.h"

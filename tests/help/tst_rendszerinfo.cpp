@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and starting the system information tool: reading registry values,
 // the two entries tried in turn, the message when nothing can be started, and
 // the tool lookup of a system without a registry.

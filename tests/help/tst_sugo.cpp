@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its texts and layout, the keys, the colours it takes over
 // and a fresh, centred window at every opening.
 #include "cimke_betu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tiny HTTP server on 127.0.0.1 for the viewer's tests: each path answers
 // with a fixed page; the answer for one path can be held back until the test
 // lets it go, so the test sees the browser while it is still loading.

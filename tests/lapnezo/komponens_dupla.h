@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A web component that does only what the test tells it to.
 #pragma once
 

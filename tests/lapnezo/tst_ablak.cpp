@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer window's own logic against a web component double: the title
 // it shows while and after the start page loads, and its geometry.
 #include "frmbrowser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer window with the real web view, offscreen, on pages from a
 // loopback server that the test runs itself.
 #include "frmbrowser.h"

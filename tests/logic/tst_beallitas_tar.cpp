@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store on its own: where the entries live and what a save leaves behind.
 #include "tst_beallitas_tar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's test. The class lives in its own header because moc cannot
 // read the accented names of the store's header.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings in force without a dialog: the fresh values, load and save of
 // every key, OK, "Mégsem" and a close through the title bar, fallbacks for
 // missing and foreign values, another program name, and a broken store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task generator driven by scripted draws: every branch of operation,
 // factors and hidden element.
 #include "beallitasok.h"

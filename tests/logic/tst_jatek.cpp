@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice run without a window: a new task, drops and clicks on the
 // task row, right and wrong answers, the automatic check and everything that
 // can happen before its tick, the statistics line and the counters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics line's text and the duration format taken from the locale.
 #include "statisztika.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program reads no environment: a TMPDIR that names a missing or a
 // read-only folder changes nothing about the stored settings. Run as an
 // ordinary user (common/rendes_felhasznalokent.sh), for whom a read-only

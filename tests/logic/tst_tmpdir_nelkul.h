@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store without a usable temp folder. The class lives in its own header
 // because moc cannot read the accented names of the settings headers.
 #pragma once

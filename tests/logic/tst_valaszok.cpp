@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer tiles' numbers: the spread rule, the distractor ranges and the
 // position of the right answer.
 #include "valaszok.h"

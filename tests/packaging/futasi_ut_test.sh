@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The programs' run paths. An empty entry in RPATH or RUNPATH makes the loader
 # look for every library in whatever folder the program was started from; a
 # relative entry does the same for that folder. The programs link only the

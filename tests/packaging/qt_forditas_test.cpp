@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts turn Hungarian even though the system locale of the test is
 // English (LANG=C.UTF-8): the standard dialog buttons and the text fields'
 // context menu are what a child meets.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks what a desktop gets from
 # it: both programs side by side, the desktop entry, the icon in the theme's
 # sizes and the AppStream metainfo, each passed through its validator. Then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game without a mouse and through a screen reader: the keyboard route
 // and the accessible tree of the main window, played in process. Every step
 // must leave the game exactly where the same step by drag and click does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout on a known screen, the menus, the maker line,
 // and that drops and clicks on its boxes reach the game and show its row.
 #include "beallitas_kapcsolo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window plays the game it owns: a judgement shows in the row, on
 // "Kész", in the statistics line and as a beep; a right answer opens the
 // congratulation window; the half-second timer runs the automatic check; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog from the keyboard: Tab enters each option group at its
 // selected option and a screen reader names each list by its caption.
 #include "beallitas_kezelo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: its design, and that its controls show the settings
 // in force and edit them: OK, "Mégsem", Enter, Escape and the title bar. The
 // settings' own rules are tst_beallitasok's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end scripts share: starting the trainer, finding its
 windows, reading it through the accessibility bus, real drags and keys, and
 waiting for a condition. Runs inside tests/e2e/xvfb_munkamenet.sh; CTest puts
