@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "global.h"
 
+#include "betumasolat.h"
 #include "kepdoboz.h"
 #include "szovegmero.h"
 #include "twips.h"
@@ -253,15 +254,23 @@ constexpr qsizetype megőrzött_mérések = 512;
 
 QSizeF BetűMérő::méret(const QString &szöveg, const QFont &betű) const
 {
-    const QString kulcs = arca(betű) + QLatin1Char('\n') + QString::number(betű.pointSizeF()) + QLatin1Char('\n') + szöveg;
+    const QString arc = arca(betű);
+    const QString kulcs = arc + QLatin1Char('\n') + QString::number(betű.pointSizeF()) + QLatin1Char('/')
+                          + QString::number(betű.pixelSize()) + QLatin1Char('\n') + szöveg;
     if (const auto talált = m_mérések.constFind(kulcs); talált != m_mérések.cend())
         return *talált;
-    const QFontMetricsF mérték(betű);
-    const QSizeF kiterjedés(twips::twipre(mérték.horizontalAdvance(szöveg)), twips::twipre(mérték.height()));
+    QSizeF pixel;
+    if (const QRawFont másolat = betumasolat::méretezett(betű, szöveg, betumasolat::alap_dpi()); másolat.isValid()) {
+        pixel = betumasolat::sor_mérete(betű, másolat, szöveg);
+    } else {
+        const QFontMetricsF mérték(betű);
+        pixel = QSizeF(mérték.horizontalAdvance(szöveg), mérték.height());
+    }
+    const QSizeF kiterjedés(twips::twipre(pixel.width()), twips::twipre(pixel.height()));
     if (m_mérések.size() >= megőrzött_mérések)
         m_mérések.clear();
     m_mérések.insert(kulcs, kiterjedés);
-    m_utolsó.insert(arca(betű), betű.pointSizeF());
+    m_utolsó.insert(arc, betű.pointSizeF());
     return kiterjedés;
 }
 

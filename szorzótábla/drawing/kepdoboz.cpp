@@ -2,6 +2,7 @@
 #include "kepdoboz.h"
 
 #include "ablakminta.h"
+#include "betumasolat.h"
 #include "kepdoboz_eleres.h"
 #include "twips.h"
 
@@ -53,7 +54,10 @@ void KepDoboz::töröl()
 
 void KepDoboz::szöveget_rajzol(const QString &szöveg)
 {
-    m_rajzok.append({szöveg, font(), m_pozíció});
+    Rajz rajz{szöveg, font(), m_pozíció, nullptr, logicalDpiY()};
+    if (const QRawFont másolat = betumasolat::méretezett(rajz.betű, szöveg, rajz.dpi); másolat.isValid())
+        rajz.sor = betumasolat::sor(rajz.betű, másolat, szöveg);
+    m_rajzok.append(std::move(rajz));
     név_frissít();
     update();
 }
@@ -143,9 +147,13 @@ void KepDoboz::paintEvent(QPaintEvent *)
     festő.setPen(m_hibás ? ablakminta::hiba_szín : palette().color(QPalette::WindowText));
     festő.translate(keret_pixel, keret_pixel);
     for (const Rajz &r : m_rajzok) {
-        festő.setFont(r.betű);
         const QPointF hely(r.pozíció.x() / twips::pixelenként, r.pozíció.y() / twips::pixelenként);
-        festő.drawText(QRectF(hely, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, r.szöveg);
+        if (r.sor && r.dpi == logicalDpiY()) {
+            r.sor->draw(&festő, hely);
+        } else {
+            festő.setFont(r.betű);
+            festő.drawText(QRectF(hely, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, r.szöveg);
+        }
     }
     festő.resetTransform();
     qDrawShadePanel(&festő, rect(), palette(), true, keret_pixel);

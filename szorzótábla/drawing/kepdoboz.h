@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QFont>
+#include <QTextLayout>
 #include <QPointF>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 class QMimeData;
 
@@ -96,6 +99,10 @@ private:
         QString szöveg;
         QFont betű;
         QPointF pozíció;
+        // The line laid out on a copy of the font (see betumasolat.h) at the
+        // resolution `dpi`; empty where the toolkit draws the text itself.
+        std::shared_ptr<QTextLayout> sor;
+        int dpi = 0;
     };
 
     void húzást_indít();

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stilus.h"
 
+#include "betumasolat.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -29,6 +32,18 @@ QIcon túlcsordulás_ikon(bool jobbról_balra)
     return ikon;
 }
 
+// Whether `stílus` draws item text by setting the pen of the role and
+// calling QPainter::drawText, as the toolkit's own styles do: Fusion in every
+// state, the others unless the text is disabled (which they may etch or
+// dither).
+bool egyszerű_szövegrajz(const QStyle *stílus, bool engedélyezett)
+{
+    const QByteArray osztály = stílus->metaObject()->className();
+    if (osztály == "QFusionStyle")
+        return true;
+    return engedélyezett && (osztály == "QWindowsStyle" || osztály == "QCommonStyle");
+}
+
 class Stílus final : public QProxyStyle
 {
 public:
@@ -43,6 +58,25 @@ public:
                 return ikon;
         }
         return QProxyStyle::standardIcon(melyik, opció, vezérlő);
+    }
+
+    // Captions of labels and buttons: where the style underneath would only
+    // set the pen and have the painter draw the text, the text is drawn the
+    // same way on a copy of the font (betumasolat.h), which spares the font
+    // system a load of each caption's size.
+    void drawItemText(QPainter *festő, const QRect &hely, int igazítás, const QPalette &paletta, bool engedélyezett,
+                      const QString &szöveg, QPalette::ColorRole szerep) const override
+    {
+        if (szöveg.isEmpty() || !egyszerű_szövegrajz(baseStyle(), engedélyezett)) {
+            QProxyStyle::drawItemText(festő, hely, igazítás, paletta, engedélyezett, szöveg, szerep);
+            return;
+        }
+        const QPen előző = festő->pen();
+        if (szerep != QPalette::NoRole)
+            festő->setPen(QPen(paletta.brush(szerep), előző.widthF()));
+        if (!betumasolat::dobozba_rajzol(festő, hely, igazítás, szöveg))
+            festő->drawText(hely, igazítás, szöveg);
+        festő->setPen(előző);
     }
 
 private:

@@ -24,10 +24,10 @@ public:
     }
 };
 
-// The real font. Every new point size of a face costs the toolkit a font
-// load (a fontconfig match and a FreeType size); measurements are kept, so
-// boxes of equal size and text share them, and the last size measured of each
-// face is the next search's start.
+// The real font, measured on copies of the face the toolkit loaded once
+// (betumasolat.h), or by the toolkit itself where a copy would not measure
+// alike. Measurements are kept, so boxes of equal size and text share them,
+// and the last size measured of each face is the next search's start.
 class BetűMérő final : public SzövegMérő
 {
 public:
