@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <qdrawutil.h>
 
 KepDoboz::KepDoboz(QWidget *parent)
@@ -211,6 +212,14 @@ void KepDoboz::keyPressEvent(QKeyEvent *event)
 
 void KepDoboz::húzást_indít()
 {
+    // A busy X server can hand a tile a press while a drag is on; a second
+    // drag started inside the first would be the toolkit's only one, and when
+    // it ended the first would go on with what it had freed.
+    static bool húzás_folyik = false;
+    if (húzás_folyik)
+        return;
+    const QScopedValueRollback<bool> folyik(húzás_folyik, true);
+
     auto *húzás = new QDrag(this);
     húzás->setMimeData(húzás_adat(m_index));
     // A picture of the tile follows the pointer, held where it was grabbed.
