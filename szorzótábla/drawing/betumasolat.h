@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copies of a face at any pixel size, scaled by FreeType from the one size of
 // it the toolkit loaded. Every size the toolkit loads itself costs it a
-// fontconfig substitution and a match against every installed font, for
-// rendering settings that come out the same at every size; the text fitting
-// tries two or three sizes per box, so on the copies it measures (and the
-// picture boxes draw) without those. A copy lays out and draws one line
-// exactly as the toolkit does with the font itself.
+// fontconfig substitution and a match against every installed font, only to
+// learn rendering settings; the text fitting tries two or three sizes per box,
+// so on the copies it measures (and the captions and picture boxes draw)
+// without those. A copy lays out and draws one line as the toolkit does with
+// the font itself, given that fontconfig gives the face the same settings at
+// every size from 8 pixels up, as the system's own rules do. What a copy
+// would not keep (fontconfig's autohint, the toolkit's own emboldening of a
+// face without bold) makes the face the toolkit's.
 #pragma once
 
 #include <QFont>
@@ -28,8 +31,9 @@ int alap_dpi();
 // `betű`'s face at the pixel size the toolkit gives `betű` at `dpi`. Invalid
 // when `szöveg` in `betű` needs the toolkit's own text machinery: a character
 // the face lacks (the toolkit would take it from another font), a line break,
-// letter or word spacing, capitals set by the font, or a face the toolkit
-// sizes otherwise than reckoned.
+// right-to-left or non-Latin writing, letter or word spacing, capitals set by
+// the font, a size below 8 pixels, or a face that copies would not render
+// alike or that the toolkit sizes otherwise than reckoned.
 QRawFont méretezett(const QFont &betű, const QString &szöveg, int dpi);
 
 // One line of `szöveg` in `betű`, laid out on `másolat` (its copy from

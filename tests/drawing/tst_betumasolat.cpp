@@ -62,6 +62,22 @@ void szövegsorok()
     QTest::newRow("capitals") << QStringLiteral("Kész") << Betűváltás([](QFont &b) { b.setCapitalization(QFont::AllUppercase); });
     QTest::newRow("another family") << QStringLiteral("Kész 144")
                                     << Betűváltás([](QFont &b) { b.setFamily(QStringLiteral("DejaVu Sans")); });
+    QTest::newRow("right to left") << QStringLiteral("שלום 12")
+                                   << Betűváltás([](QFont &b) { b.setFamily(QStringLiteral("DejaVu Sans")); });
+    QTest::newRow("Latin and Greek") << QStringLiteral("Kész αβγ 12") << semmi;
+    // A face without a bold of its own, which the toolkit emboldens below 64
+    // pixels only.
+    QTest::newRow("emboldened by the toolkit") << QStringLiteral("Kész 144") << Betűváltás([](QFont &b) {
+        b.setFamily(QStringLiteral("DejaVu Math TeX Gyre"));
+        b.setBold(true);
+    });
+}
+
+// Whether the run uses the configuration that turns on fontconfig's
+// autohinter (tests/drawing/adat/autohint.conf).
+bool autohint_beállítva()
+{
+    return qEnvironmentVariable("FONTCONFIG_FILE").endsWith(QLatin1String("autohint.conf"));
 }
 
 // An image of `méret` in the window colour, drawn by `rajz`.
@@ -164,7 +180,7 @@ void tst_betumasolat::dobozba_mint_az_eszkoze_data()
     const int gomb = Qt::AlignCenter | Qt::TextShowMnemonic;
     const QString utasítás = QStringLiteral("Helyezd a hiányzó elemet a helyére!");
     QTest::newRow("centred") << utasítás << közép << QSize(900, 60) << semmi << true;
-    QTest::newRow("a label's flags") << utasítás << címke << QSize(900, 60) << semmi << true;
+    QTest::newRow("a label's flags") << utasítás << címke << QSize(1800, 100) << semmi << true;
     QTest::newRow("a button's flags") << QStringLiteral("Kész") << gomb << QSize(300, 55) << semmi << true;
     QTest::newRow("left and top") << utasítás << int(Qt::AlignLeft | Qt::AlignTop) << QSize(900, 60) << semmi << true;
     QTest::newRow("right and bottom") << QStringLiteral("Kész  ") << int(Qt::AlignRight | Qt::AlignBottom) << QSize(300, 90)
@@ -173,7 +189,7 @@ void tst_betumasolat::dobozba_mint_az_eszkoze_data()
     QTest::newRow("wider than its box, clipped") << utasítás << közép << QSize(200, 20) << semmi << true;
     QTest::newRow("wider than its box, not clipped") << utasítás << int(közép | Qt::TextDontClip) << QSize(200, 20) << semmi
                                                      << true;
-    QTest::newRow("underlined") << QStringLiteral("Zimzom Programcsalád   -   www.zimzom.hu") << címke << QSize(900, 40)
+    QTest::newRow("underlined") << QStringLiteral("Zimzom Programcsalád   -   www.zimzom.hu") << címke << QSize(1800, 90)
                                 << Betűváltás([](QFont &b) { b.setUnderline(true); }) << true;
     QTest::newRow("wraps into more lines") << utasítás << címke << QSize(120, 200) << semmi << false;
     QTest::newRow("a mnemonic") << QStringLiteral("&Fájl") << gomb << QSize(80, 30) << semmi << false;
@@ -182,6 +198,15 @@ void tst_betumasolat::dobozba_mint_az_eszkoze_data()
     QTest::newRow("justified") << utasítás << int(Qt::AlignJustify) << QSize(900, 60) << semmi << false;
     QTest::newRow("letter spacing") << QStringLiteral("Kész") << közép << QSize(300, 55)
                                     << Betűváltás([](QFont &b) { b.setLetterSpacing(QFont::AbsoluteSpacing, 2); }) << false;
+    QTest::newRow("right to left") << QStringLiteral("שלום 12") << közép << QSize(300, 90)
+                                   << Betűváltás([](QFont &b) { b.setFamily(QStringLiteral("DejaVu Sans")); }) << false;
+    QTest::newRow("Latin and Greek") << QStringLiteral("Kész αβγ") << közép << QSize(500, 90) << semmi << false;
+    QTest::newRow("emboldened by the toolkit") << QStringLiteral("Kész 144") << közép << QSize(500, 90)
+                                               << Betűváltás([](QFont &b) {
+                                                      b.setFamily(QStringLiteral("DejaVu Math TeX Gyre"));
+                                                      b.setBold(true);
+                                                  })
+                                               << false;
 }
 
 void tst_betumasolat::dobozba_mint_az_eszkoze()
@@ -196,7 +221,8 @@ void tst_betumasolat::dobozba_mint_az_eszkoze()
     QFont betű(global::betűtípus);
     váltás(betű);
     const QRect hely(QPoint(7, 5), doboz);
-    for (const int pont : {9, 28, 35}) {
+    // Sizes on both sides of 64 pixels, where the toolkit stops emboldening.
+    for (const int pont : {9, 28, 35, 60}) {
         betű.setPointSize(pont);
         bool rajzolta = false;
         const QImage kapott = kép(doboz + QSize(20, 20), [&](QPainter &festő) {
@@ -209,8 +235,10 @@ void tst_betumasolat::dobozba_mint_az_eszkoze()
             festő.setFont(betű);
             festő.drawText(hely, jelzők, szöveg);
         });
-        QCOMPARE(rajzolta, másolaton);
         QVERIFY2(kapott == várt, qPrintable(QStringLiteral("%1 points").arg(pont)));
+        // With fontconfig's autohinter, which a copy would not keep, every
+        // face stays the toolkit's.
+        QCOMPARE(rajzolta, másolaton && !autohint_beállítva());
     }
 }
 
@@ -240,7 +268,7 @@ void tst_betumasolat::feliratok_a_stilussal_mint_nelkule()
         stílus::beállít(*qApp);
     auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
     QVERIFY(proxy);
-    std::unique_ptr<QStyle> alatta(QStyleFactory::create(QString::fromLatin1(proxy->baseStyle()->name().toLatin1())));
+    std::unique_ptr<QStyle> alatta(QStyleFactory::create(proxy->baseStyle()->name()));
     QVERIFY(alatta);
 
     const auto készít = [&](QStyle *stílus) {
