@@ -120,7 +120,8 @@ bool hűen_másolható(const QRawFont &betöltött)
     if (betöltött.advancesForGlyphIndexes(jelek) != másolat.advancesForGlyphIndexes(jelek))
         return false;
     for (const quint32 jel : jelek) {
-        if (betöltött.alphaMapForGlyph(jel) != másolat.alphaMapForGlyph(jel))
+        if (betöltött.alphaMapForGlyph(jel, QRawFont::PixelAntialiasing)
+            != másolat.alphaMapForGlyph(jel, QRawFont::PixelAntialiasing))
             return false;
     }
     return true;

@@ -220,12 +220,24 @@ void KepDoboz::húzást_indít()
         return;
     const QScopedValueRollback<bool> folyik(húzás_folyik, true);
 
+    m_húzásban = true;
     auto *húzás = new QDrag(this);
     húzás->setMimeData(húzás_adat(m_index));
     // A picture of the tile follows the pointer, held where it was grabbed.
     húzás->setPixmap(grab());
     húzás->setHotSpot(mapFromGlobal(QCursor::pos()));
     húzás->exec(Qt::MoveAction);
+    m_húzásban = false;
+    if (m_megszüntetendő)
+        deleteLater();
+}
+
+void KepDoboz::megszüntet()
+{
+    if (m_húzásban)
+        m_megszüntetendő = true;
+    else
+        deleteLater();
 }
 
 void KepDoboz::kiemelés(bool be)

@@ -27,6 +27,11 @@ public:
 
     // Clears the drawing and puts the text position back to the top left.
     void töröl();
+    // Deletes the box once no drag of its own is on (at once, through the
+    // event loop, when none is): a drag's object belongs to its source, and
+    // the toolkit uses it until the drag ends, even when the box is deleted
+    // from within the drag's own event loop.
+    void megszüntet();
     // Draws `szöveg` with the box's current font at the text position (twips,
     // inside the border) and keeps it for repaints.
     void szöveget_rajzol(const QString &szöveg);
@@ -115,6 +120,8 @@ private:
     QString m_üres_név;
     int m_index = 0;
     bool m_húzható = false;
+    bool m_húzásban = false;
+    bool m_megszüntetendő = false;
     bool m_kiemelhető = false;
     bool m_kiemelve = false;
     bool m_lenyomva = false;

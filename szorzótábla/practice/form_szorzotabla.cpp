@@ -312,11 +312,11 @@ void form_szorzotabla::megoldások_töröl()
     m_csempesor->hide();
     Pic_megoldás[0]->töröl();
     Pic_megoldás[0]->show();
-    // A tile may be the source of a drag still in progress: let it finish
-    // before the tile goes.
+    // A tile may be the source of a drag still in progress (the automatic
+    // check can start a task inside it): it goes when its drag is over.
     for (int i = 1; i < Pic_megoldás.size(); ++i) {
         Pic_megoldás[i]->hide();
-        Pic_megoldás[i]->deleteLater();
+        Pic_megoldás[i]->megszüntet();
     }
     Pic_megoldás.resize(1);
 }
