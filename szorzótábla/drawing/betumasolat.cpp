@@ -24,16 +24,6 @@ constexpr int legkisebb_pixel = 8;
 // emboldening it itself, which it does only below 64 pixels.
 constexpr int félkövér_súlyosztály = 700;
 
-// The face a font names, whatever its size, with the hinting asked of it;
-// underline and strike-out aside.
-QString arca(QFont betű)
-{
-    betű.setPointSizeF(1);
-    betű.setUnderline(false);
-    betű.setStrikeOut(false);
-    return betű.key() + QLatin1Char('/') + QString::number(betű.hintingPreference());
-}
-
 // The whole pixel size the toolkit gives `betű` at `dpi`.
 int pixelméret(const QFont &betű, int dpi)
 {
@@ -204,6 +194,14 @@ private:
 };
 
 }  // namespace
+
+QString arca(QFont betű)
+{
+    betű.setPointSizeF(1);
+    betű.setUnderline(false);
+    betű.setStrikeOut(false);
+    return betű.key() + QLatin1Char('/') + QString::number(betű.hintingPreference());
+}
 
 int alap_dpi()
 {

@@ -24,6 +24,10 @@ class QPainter;
 
 namespace betumasolat {
 
+// The face a font names, whatever its size, with the hinting asked of it;
+// lines under or through the text aside (they change no measurement).
+QString arca(QFont betű);
+
 // The resolution the toolkit sizes fonts at when no device is given (as
 // QFontMetricsF does); 0 when there is no screen.
 int alap_dpi();

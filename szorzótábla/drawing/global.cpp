@@ -236,16 +236,6 @@ void ablak_igazít(QWidget *ablak, bool átméretez)
 
 namespace {
 
-// The face a font names, whatever its size; underlining and striking out
-// change no measurement.
-QString arca(QFont betű)
-{
-    betű.setPointSizeF(1);
-    betű.setUnderline(false);
-    betű.setStrikeOut(false);
-    return betű.key();
-}
-
 // Enough for every text of a few windows; a long session's changing
 // statistics lines must not pile up.
 constexpr qsizetype megőrzött_mérések = 512;
@@ -254,7 +244,7 @@ constexpr qsizetype megőrzött_mérések = 512;
 
 QSizeF BetűMérő::méret(const QString &szöveg, const QFont &betű) const
 {
-    const QString arc = arca(betű);
+    const QString arc = betumasolat::arca(betű);
     const QString kulcs = arc + QLatin1Char('\n') + QString::number(betű.pointSizeF()) + QLatin1Char('/')
                           + QString::number(betű.pixelSize()) + QLatin1Char('\n') + szöveg;
     if (const auto talált = m_mérések.constFind(kulcs); talált != m_mérések.cend())
@@ -276,7 +266,7 @@ QSizeF BetűMérő::méret(const QString &szöveg, const QFont &betű) const
 
 double BetűMérő::ismert_méret(const QFont &betű) const
 {
-    return m_utolsó.value(arca(betű), 0);
+    return m_utolsó.value(betumasolat::arca(betű), 0);
 }
 
 const SzövegMérő &valódi_mérő()
