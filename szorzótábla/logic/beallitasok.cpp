@@ -3,11 +3,20 @@
 
 namespace {
 
-QStringList számok(int első, int utolsó)
+QVector<int> számok(int első, int utolsó)
+{
+    QVector<int> l;
+    for (int i = első; i <= utolsó; ++i)
+        l << i;
+    return l;
+}
+
+// A list's items: the numbers as the dialog shows them.
+QStringList feliratok(const QVector<int> &számok)
 {
     QStringList l;
-    for (int i = első; i <= utolsó; ++i)
-        l << QString::number(i);
+    for (const int szám : számok)
+        l << QString::number(szám);
     return l;
 }
 
@@ -19,17 +28,19 @@ const std::array<BeállításSor, beállítások_száma> &beállítás_tábla()
     using F = BeállításSor::Fajta;
     static const std::array<BeállításSor, beállítások_száma> tábla = {{
         {B::játéktípus, QStringLiteral("tip"), QStringLiteral("Option_jatektip"), F::opciók,
-         {QStringLiteral("Az eredmény hiányzik"), QStringLiteral("Tag hiányzik"), QStringLiteral("Vegyes")}, 0},
+         {QStringLiteral("Az eredmény hiányzik"), QStringLiteral("Tag hiányzik"), QStringLiteral("Vegyes")}, {}, 0},
         {B::gyakorlás, QStringLiteral("optsztabla"), QStringLiteral("Option_sztábla"), F::opciók,
-         {QStringLiteral("Egy szorzótábla gyakorlása"), QStringLiteral("Véletlenszerű gyakorlás")}, 1},
+         {QStringLiteral("Egy szorzótábla gyakorlása"), QStringLiteral("Véletlenszerű gyakorlás")}, {}, 1},
         {B::művelet, QStringLiteral("optmuv"), QStringLiteral("Opt_művelet"), F::opciók,
-         {QStringLiteral("Szorzás"), QStringLiteral("Osztás"), QStringLiteral("Mindkét művelet")}, 0},
-        {B::tábla, QStringLiteral("kivalsztabla"), QStringLiteral("Combo_sztabla"), F::lista, számok(1, 9), 8},
-        {B::maximum, QStringLiteral("max"), QStringLiteral("Combo_max"), F::lista, számok(3, 20), 7},
+         {QStringLiteral("Szorzás"), QStringLiteral("Osztás"), QStringLiteral("Mindkét művelet")}, {}, 0},
+        {B::tábla, QStringLiteral("kivalsztabla"), QStringLiteral("Combo_sztabla"), F::lista,
+         feliratok(számok(1, 9)), számok(1, 9), 8},
+        {B::maximum, QStringLiteral("max"), QStringLiteral("Combo_max"), F::lista,
+         feliratok(számok(3, 20)), számok(3, 20), 7},
         {B::válaszszám, QStringLiteral("valaszszam"), QStringLiteral("Combo_válaszlehetőségekszáma"), F::lista,
-         számok(2, 6), 4},
-        {B::gratuláció, QStringLiteral("gratula"), QStringLiteral("Check_gratula"), F::jelölő, {}, 1},
-        {B::autokész, QStringLiteral("autokesz"), QStringLiteral("Check_autokész"), F::jelölő, {}, 0},
+         feliratok(számok(2, 6)), számok(2, 6), 4},
+        {B::gratuláció, QStringLiteral("gratula"), QStringLiteral("Check_gratula"), F::jelölő, {}, {}, 1},
+        {B::autokész, QStringLiteral("autokesz"), QStringLiteral("Check_autokész"), F::jelölő, {}, {}, 0},
     }};
     return tábla;
 }
@@ -55,7 +66,7 @@ bool Beállítások::index_beállít(Beállítás melyik, int index)
 
 int Beállítások::szám(Beállítás melyik) const
 {
-    return beállítás_sor(melyik).értékek.value(index(melyik)).toInt();
+    return beállítás_sor(melyik).számok.value(index(melyik));
 }
 
 Beállítások Beállítások::betöltve(const BeállításTár::Bejegyzések &bejegyzések, const Beállítások &jelenlegi)

@@ -25,6 +25,7 @@ struct BeállításSor
     QString vezérlő;      // the dialog control's name
     Fajta fajta;
     QStringList értékek;  // option captions or list items, by index; empty for a check box
+    QVector<int> számok;  // a list's items as the numbers they mean, by index; empty otherwise
     int friss;            // the index (or check state) a fresh dialog shows
 
     // The largest valid stored value.
@@ -56,7 +57,7 @@ public:
     Játéktípus játéktípus() const { return Játéktípus(index(Beállítás::játéktípus)); }
     bool egy_tábla() const { return index(Beállítás::gyakorlás) == 0; }
     Művelet művelet() const { return Művelet(index(Beállítás::művelet)); }
-    // The selected item's text as a number.
+    // The number the selected list item means.
     int tábla() const { return szám(Beállítás::tábla); }
     int maximum() const { return szám(Beállítás::maximum); }
     int válaszszám() const { return szám(Beállítás::válaszszám); }

@@ -116,7 +116,7 @@ void befér(QWidget *w)
 
 }  // namespace
 
-form_beall::form_beall(BeallitasKezelo &beállítások, QWidget *parent)
+form_beall::form_beall(BeallitasKezelo &beállítások, const ablakminta::Minta &fő, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_beállítások(beállítások)
@@ -133,7 +133,7 @@ form_beall::form_beall(BeallitasKezelo &beállítások, QWidget *parent)
 
     // Load: placement, then the settings in force, which a first read
     // fills with the fresh values and then the stored ones.
-    global::ablak_igazít(this, false);
+    global::ablak_igazít(this, false, fő);
     mutat();
     szerkesztést_köt();
 }
@@ -202,10 +202,6 @@ void form_beall::vezérlőket_létrehoz()
     for (size_t i = 1; i < std::size(sorrend); ++i)
         setTabOrder(const_cast<QWidget *>(sorrend[i - 1]), const_cast<QWidget *>(sorrend[i]));
 
-    connect(m_sztabla, &QButtonGroup::idToggled, this, [this](int id, bool be) {
-        if (be)
-            engedélyez(id);
-    });
     connect(OKButton, &QPushButton::clicked, this, &form_beall::accept);
     connect(CancelButton, &QPushButton::clicked, this, &form_beall::reject);
 }
@@ -256,12 +252,14 @@ void form_beall::mutat()
     Check_gratula->setChecked(b.gratuláció());
     Check_autokész->setChecked(b.automatikus_kész());
     m_mutat = false;
-    engedélyez(b.index(B::gyakorlás));  // also when that option was already the selected one
+    engedélyez();  // also when that option was already the selected one
 }
 
-void form_beall::engedélyez(int index)
+void form_beall::engedélyez()
 {
-    const bool egy_tábla = index == 0;
+    // Every edit is in force at once and shown again (mutat), so the settings
+    // in force say which list counts.
+    const bool egy_tábla = m_beállítások.érvényes().egy_tábla();
     Label1->setEnabled(egy_tábla);
     Combo_sztabla->setEnabled(egy_tábla);
     Label2->setEnabled(!egy_tábla);
