@@ -2,6 +2,7 @@
 #include "feladat.h"
 
 #include "beallitasok.h"
+#include "valaszok.h"
 #include "veletlen.h"
 
 #include <cmath>
@@ -80,4 +81,15 @@ Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForr�
         f.helyes += f.elem(i);
     f.hiányzó = hiányzó_elem(beállítás.játéktípus(), beállítás.egy_tábla(), véletlen);
     return f;
+}
+
+QString betűalap(const Beállítások &beállítás)
+{
+    const int max = beállítás.maximum();
+    const QString négyzet = QString::number(max * max);
+    const int szorzat = beállítás.egy_tábla() ? beállítás.tábla() * 10 : max * max;
+    // The distractors reach s − 2 above the right answer, and s grows with it,
+    // so the largest product gives the largest number.
+    const QString leghosszabb = QString::number(szorzat + terjedés(szorzat) - 2);
+    return leghosszabb.size() > négyzet.size() ? leghosszabb : négyzet;
 }

@@ -30,3 +30,11 @@ inline const QString szorzásjel = QStringLiteral("\u00B7");
 // Reads the practice mode, the table, the maximum, the operation and the
 // game type.
 Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForrás &véletlen);
+
+// The text the task row and the tiles are fitted on, one size for all of them:
+// the square of the largest factor, unless that has fewer digits than the
+// longest number a task or a tile can show under these settings (one table
+// runs up to ten times the table; a distractor may lie a little above the
+// largest product), in which case that number, so no number is ever wider
+// than the text its box was fitted on.
+QString betűalap(const Beállítások &beállítás);

@@ -36,6 +36,8 @@ private slots:
     void szkriptelt();
     void egy_tablanal_a_tabla_sosem_hianyzik();
     void osztas_mindig_maradek_nelkul();
+    void betualap_data();
+    void betualap();
 };
 
 void tst_feladat::szkriptelt_data()
@@ -121,6 +123,32 @@ void tst_feladat::osztas_mindig_maradek_nelkul()
         QCOMPARE(f.elem(0).toInt() % f.elem(2).toInt(), 0);
         QVERIFY(f.szorzandó >= 1 && f.szorzandó <= 20 && f.szorzó >= 1 && f.szorzó <= 20);
     }
+}
+
+// The text the row and the tiles are fitted on never has fewer digits than a
+// number they can show: the square of the maximum where that is long enough,
+// else the largest number itself (a one-table product, or a distractor just
+// above the largest product).
+void tst_feladat::betualap_data()
+{
+    QTest::addColumn<B>("beállítás");
+    QTest::addColumn<QString>("alap");
+    QTest::newRow("random, max 10") << beállítás(false, 9, 10, M::szorzás, H::eredmény) << "100";
+    QTest::newRow("random, max 20") << beállítás(false, 9, 20, M::szorzás, H::eredmény) << "400";
+    QTest::newRow("random, max 3: 9 + a distractor up to 13") << beállítás(false, 9, 3, M::szorzás, H::eredmény) << "13";
+    QTest::newRow("random, max 4: 16 + 4 stays two digits") << beállítás(false, 9, 4, M::szorzás, H::eredmény) << "16";
+    QTest::newRow("random, max 9") << beállítás(false, 9, 9, M::osztás, H::vegyes) << "81";
+    QTest::newRow("table 9, max 3: up to 90, distractors to 97") << beállítás(true, 9, 3, M::szorzás, H::eredmény) << "97";
+    QTest::newRow("table 1, max 3: up to 10, distractors to 14") << beállítás(true, 1, 3, M::szorzás, H::eredmény) << "14";
+    QTest::newRow("table 9, max 10: the square is long enough") << beállítás(true, 9, 10, M::szorzás, H::eredmény) << "100";
+    QTest::newRow("table 5, max 20") << beállítás(true, 5, 20, M::mindkettő, H::tag) << "400";
+}
+
+void tst_feladat::betualap()
+{
+    QFETCH(B, beállítás);
+    QFETCH(QString, alap);
+    QCOMPARE(betűalap(beállítás), alap);
 }
 
 QTEST_GUILESS_MAIN(tst_feladat)

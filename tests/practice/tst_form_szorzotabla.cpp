@@ -168,12 +168,14 @@ void tst_form_szorzotabla::betumeret_a_maximum_negyzete()
     if (tábla != 0)
         QCOMPARE(a.feladvány().elem(2), QString::number(tábla));
 
-    // The size the fitting picks for the square in a box like the first
+    // The size the fitting picks for the game's font basis (the square,
+    // or a longer number the settings can show) in a box like the first
     // element and in one like a tile.
-    const QString négyzet = QString::number(maximum * maximum);
+    const QString alap = a.játék().betűalap();
+    QVERIFY(alap.size() >= QString::number(maximum * maximum).size());
     const auto illesztett = [&](KepDoboz *minta) {
         std::unique_ptr<KepDoboz> próba(KepDoboz::másolat(*minta, nullptr));
-        global::szöveg_illeszt(próba.get(), négyzet, 0);
+        global::szöveg_illeszt(próba.get(), alap, 0);
         return próba->font().pointSizeF();
     };
     const double sor = illesztett(a.feladat_elem(0));
