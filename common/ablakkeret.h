@@ -4,15 +4,20 @@
 // be placed by its client size: too wide by the borders, too low by half the
 // title bar. On X the window manager can tell the frame of a window that is
 // not mapped yet (_NET_REQUEST_FRAME_EXTENTS); this asks for it, so the first
-// placement already goes by the outer size. Header only, so both programs can
+// placement already goes by the outer size. The answer is an event like any
+// other: nothing waits for it, and the work that needs it (the first layout,
+// the first show) is put off until it comes. Header only, so both programs can
 // use it without linking each other.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMargins>
-#include <QThread>
+#include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -23,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ablakkeret {
 
@@ -81,25 +87,135 @@ inline QMargins qt_tudja(const QWidget *ablak)
                     külső.bottom() - belső.bottom());
 }
 
+// The wait for one window's answer: what is to run once the frame is known
+// (or the window manager took too long), the patience timer, and the
+// answer's arrival. A child of the window, so nothing of it outlives it.
+class Várakozó : public QObject
+{
+public:
+    explicit Várakozó(QWidget *ablak)
+        : QObject(ablak)
+    {
+        setObjectName(QStringLiteral("zimzom_keret_varakozo"));
+        m_türelem.setSingleShot(true);
+        QObject::connect(&m_türelem, &QTimer::timeout, this, [this] { kész(); });
+    }
+
+    static Várakozó *ablaké(const QWidget *ablak)
+    {
+        return ablak->findChild<Várakozó *>(QStringLiteral("zimzom_keret_varakozo"), Qt::FindDirectChildrenOnly);
+    }
+
+    void vár(int türelem_ms) { m_türelem.start(türelem_ms); }
+    bool vár_még() const { return m_türelem.isActive(); }
+
+    void utána(std::function<void()> teendő) { m_teendők.push_back(std::move(teendő)); }
+
+    // Everything waiting runs now, in the order it came.
+    void kész()
+    {
+        m_türelem.stop();
+        auto teendők = std::move(m_teendők);
+        m_teendők.clear();
+        for (auto &teendő : teendők)
+            teendő();
+    }
+
+private:
+    QTimer m_türelem;
+    std::vector<std::function<void()>> m_teendők;
+};
+
+// Catches the window manager's answer among the X events: the frame property
+// set on a window we asked for. The property is read and the window's waiting
+// work run from the event loop, not from inside the event's delivery.
+class Válaszfigyelő final : public QAbstractNativeEventFilter
+{
+public:
+    static Válaszfigyelő &egy()
+    {
+        // Kept for the program's life: a filter deleted after the
+        // application would reach for an event dispatcher that is gone.
+        static Válaszfigyelő *figyelő = [] {
+            auto *f = new Válaszfigyelő;
+            QCoreApplication::instance()->installNativeEventFilter(f);
+            return f;
+        }();
+        return *figyelő;
+    }
+
+    void figyel(xcb_window_t azonosító, xcb_atom_t kiterjedés, QWidget *ablak)
+    {
+        m_kiterjedés = kiterjedés;
+        m_ablakok.insert(azonosító, ablak);
+    }
+
+    bool nativeEventFilter(const QByteArray &típus, void *üzenet, qintptr *) override
+    {
+        if (típus != "xcb_generic_event_t")
+            return false;
+        const auto *e = static_cast<const xcb_generic_event_t *>(üzenet);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+        if (p->atom != m_kiterjedés || !m_ablakok.contains(p->window))
+            return false;
+        const QPointer<QWidget> ablak = m_ablakok.take(p->window);
+        if (ablak) {
+            const xcb_window_t azonosító = p->window;
+            const xcb_atom_t kiterjedés = m_kiterjedés;
+            QMetaObject::invokeMethod(ablak, [ablak, azonosító, kiterjedés] {
+                if (ablak)
+                    megjött(ablak, azonosító, kiterjedés);
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void megjött(QWidget *ablak, xcb_window_t azonosító, xcb_atom_t kiterjedés)
+    {
+        xcb_connection_t *c = kapcsolat();
+        Várakozó *v = Várakozó::ablaké(ablak);
+        if (!c || !v || !v->vár_még())
+            return;  // too late: the window went on without it
+        const Válasz<xcb_get_property_reply_t> r(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, azonosító, kiterjedés, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) == 16) {
+            // left, right, top, bottom
+            const auto *k = static_cast<const uint32_t *>(xcb_get_property_value(r.get()));
+            ablak->setProperty(ígért_keret, QVariant::fromValue(QMargins(int(k[0]), int(k[2]), int(k[1]), int(k[3]))));
+        }
+        v->kész();
+    }
+
+    xcb_atom_t m_kiterjedés = XCB_ATOM_NONE;
+    QHash<xcb_window_t, QPointer<QWidget>> m_ablakok;
+};
+
 }  // namespace részlet
 
 // Asks the window manager for the frame it will give `ablak`, a top-level
-// window not shown yet, and remembers the answer on the window; waits for the
-// answer at most `türelem_ms`. Nothing happens off X, without a window
-// manager, or with one that does not answer.
+// window not shown yet, without waiting for it: the answer comes as an X
+// event, and then the frame is remembered on the window and whatever was
+// put off with ha_megvan() runs. After `türelem_ms` without an answer that
+// work runs all the same. Nothing is asked off X, without a window manager,
+// or of one that does not answer such requests; a window asked once is not
+// asked again.
 inline void kér(QWidget *ablak, int türelem_ms = 100)
 {
     using namespace részlet;
     xcb_connection_t *c = kapcsolat();
-    if (!c || !ablak->isWindow() || ablak->isVisible())
+    if (!c || !ablak->isWindow() || ablak->isVisible() || Várakozó::ablaké(ablak))
         return;
     const xcb_atom_t kérés = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (kérés == XCB_ATOM_NONE || !kérhető(c, kérés))
         return;
-    const xcb_atom_t kiterjedés = atom(c, "_NET_FRAME_EXTENTS");
     // The window's type and hints are set when its native window is made;
     // the window manager sizes the frame by them.
     const auto ablakazonosító = xcb_window_t(ablak->winId());
+    Válaszfigyelő::egy().figyel(ablakazonosító, atom(c, "_NET_FRAME_EXTENTS"), ablak);
+    (new Várakozó(ablak))->vár(türelem_ms);
 
     xcb_client_message_event_t üzenet{};
     üzenet.response_type = XCB_CLIENT_MESSAGE;
@@ -109,20 +225,17 @@ inline void kér(QWidget *ablak, int türelem_ms = 100)
     xcb_send_event(c, 0, gyökér(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&üzenet));
     xcb_flush(c);
+}
 
-    QElapsedTimer óra;
-    óra.start();
-    do {
-        const Válasz<xcb_get_property_reply_t> v(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, ablakazonosító, kiterjedés, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (v && v->format == 32 && xcb_get_property_value_length(v.get()) == 16) {
-            // left, right, top, bottom
-            const auto *k = static_cast<const uint32_t *>(xcb_get_property_value(v.get()));
-            ablak->setProperty(ígért_keret, QVariant::fromValue(QMargins(int(k[0]), int(k[2]), int(k[1]), int(k[3]))));
-            return;
-        }
-        QThread::usleep(200);
-    } while (óra.elapsed() < türelem_ms);
+// Runs `teendő` once the frame kér() asked for is known, or at once when
+// nothing is being waited for. What waits goes with the window.
+inline void ha_megvan(QWidget *ablak, std::function<void()> teendő)
+{
+    részlet::Várakozó *v = részlet::Várakozó::ablaké(ablak);
+    if (v && v->vár_még())
+        v->utána(std::move(teendő));
+    else
+        teendő();
 }
 
 // The frame around `ablak`: the one Qt knows once the window is mapped, until

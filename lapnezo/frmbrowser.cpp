@@ -44,10 +44,16 @@ void frmBrowser::képernyő_forrás(KépernyőForrás forrás)
 
 void frmBrowser::betölt(const QString &kezdőcím)
 {
-    const QSizeF képernyő = m_képernyő ? m_képernyő() : QSizeF();
     // Sized and centred by the outer size, so restoring gives the window
-    // placed frame and all.
+    // placed frame and all: the rest waits for the window manager's word on
+    // the frame.
     ablakkeret::kér(this);
+    ablakkeret::ha_megvan(this, [this, kezdőcím] { megjelenít(kezdőcím); });
+}
+
+void frmBrowser::megjelenít(const QString &kezdőcím)
+{
+    const QSizeF képernyő = m_képernyő ? m_képernyő() : QSizeF();
     if (!képernyő.isEmpty()) {
         const float magasság = 0.9F * float(képernyő.height());
         const float szélesség = 0.9F * float(képernyő.width());

@@ -32,6 +32,8 @@ public:
 
     // The load sequence: sizes, maximises and shows the window, then opens
     // the start address. The program always opens the maker's homepage.
+    // Where the window manager is asked for the window's frame, all that
+    // waits for its answer (see ablakkeret::ha_megvan).
     void betölt(const QString &kezdőcím = QStringLiteral(ZIMZOM_HONLAP_URL));
 
     QString StartingAddress;
@@ -41,6 +43,7 @@ protected:
     bool event(QEvent *esemény) override;
 
 private:
+    void megjelenít(const QString &kezdőcím);
     void elrendez();
     void ütem();
     void letöltés_kész();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ablakkeret.h"
 #include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
 #include "kijelzo.h"
@@ -34,6 +35,8 @@ int main(int argc, char *argv[])
     // the main window plays with them and hands them to the settings dialog.
     BeallitasKezelo beállítások{BeállításTár()};
     form_szorzotabla ablak(beállítások);
-    ablak.show();
+    // Shown once laid out, which may wait for the window manager's word on
+    // the frame.
+    ablakkeret::ha_megvan(&ablak, [&ablak] { ablak.show(); });
     return app.exec();
 }

@@ -78,12 +78,14 @@ private:
 
 namespace gratuláció {
 
-void beállít(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen)
+frm_uzenet *megnyit(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen)
 {
-    // A fresh window every time, destroyed on return, so nothing of it (its
-    // timer least of all) outlives the call.
-    frm_uzenet ablak;
-    ablak.beállít(hívó, automatikus_zárás, véletlen);
+    // A fresh window every time, deleted once closed; its timer stops
+    // whenever it closes (done), so no tick of it outlives the showing.
+    auto *ablak = new frm_uzenet;
+    ablak->setAttribute(Qt::WA_DeleteOnClose);
+    ablak->beállít(hívó, automatikus_zárás, véletlen);
+    return ablak;
 }
 
 }  // namespace gratuláció
@@ -129,6 +131,7 @@ frm_uzenet::frm_uzenet(QWidget *parent)
     ablakkeret::kér(this);
     ablakkeret::figyel(this, [this] { középre(); });
     középre();
+    ablakkeret::ha_megvan(this, [this] { középre(); });
 }
 
 void frm_uzenet::középre()
@@ -169,7 +172,7 @@ void frm_uzenet::beállít(QWidget *hívó, bool automatikus_zárás, VéletlenF
     global::szöveg_illeszt(Picture1, üzenetek.at(i), 0);
     global::szöveg_illeszt(cmd_ok, QString(), 0);
 
-    exec();
+    ablakminta::modálisan_megnyit(this);
 }
 
 void frm_uzenet::ok_kattintás()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class KepDoboz;
+class frm_uzenet;
 class QPushButton;
 class QTimer;
 class VéletlenForrás;
@@ -16,8 +17,9 @@ class VéletlenForrás;
 namespace gratuláció {
 
 // Creates a fresh window, takes `hívó`'s caption, picks a message with
-// `véletlen`, shows it modally and returns once it has closed.
-void beállít(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen);
+// `véletlen` and shows it modally; returns at once. The window's finished
+// signal tells when it has closed; it is deleted after that.
+frm_uzenet *megnyit(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen);
 
 }  // namespace gratuláció
 #endif
@@ -31,8 +33,9 @@ public:
     // Timer1 running as designed.
     explicit frm_uzenet(QWidget *parent = nullptr);
 
-    // Prepares the window for `hívó`, shows it modally and returns once it
-    // has closed. gratuláció::beállít calls it on a fresh window each time.
+    // Prepares the window for `hívó` and shows it modally, without a loop of
+    // its own: it returns at once, and finished() tells when the window has
+    // closed. gratuláció::megnyit calls it on a fresh window each time.
     void beállít(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen);
 
     void done(int eredmény) override;

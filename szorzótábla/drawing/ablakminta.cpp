@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablakminta.h"
 
-#include "global.h"
+#include "ablakkeret.h"
 #include "stilus.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -23,21 +24,24 @@ QIcon alkalmazás_ikon()
     return ikon;
 }
 
-QWidget *főablak()
+Minta ablaké(const QWidget *ablak)
 {
-    const auto ablakok = QApplication::topLevelWidgets();
-    for (QWidget *w : ablakok) {
-        if (w->objectName() == global::főablak_neve)
-            return w;
-    }
-    return nullptr;
+    return {ablak->windowTitle(), ablak->palette().color(QPalette::Window), ablak->windowIcon()};
 }
 
-Minta főablaké()
+Minta tervezett()
 {
-    if (const QWidget *fő = főablak())
-        return {fő->windowTitle(), fő->palette().color(QPalette::Window), fő->windowIcon()};
     return {főcím, világos_narancs, alkalmazás_ikon()};
+}
+
+void modálisan_megnyit(QDialog *ablak)
+{
+    if (ablak->testAttribute(Qt::WA_DeleteOnClose))
+        QObject::connect(ablak, &QDialog::finished, ablak, &QObject::deleteLater);
+    ablak->setWindowModality(Qt::ApplicationModal);
+    // Shown once it is placed by the frame it will have; what waits for
+    // that goes with the window.
+    ablakkeret::ha_megvan(ablak, [ablak] { ablak->show(); });
 }
 
 }  // namespace ablakminta

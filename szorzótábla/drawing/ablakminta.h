@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace ablakminta {
@@ -29,9 +30,18 @@ struct Minta
     QIcon ikon;
 };
 
-// The running main window's caption, colour and icon; the designed ones while
-// no main window exists.
-Minta főablaké();
-QWidget *főablak();
+// A window's caption, colour and icon, as the windows it opens take them over.
+Minta ablaké(const QWidget *ablak);
+// The designed caption, colour and icon: what a window opened without a main
+// window takes over.
+Minta tervezett();
+
+// Shows `ablak` modal to the whole program, as exec() would, but returns at
+// once: no event loop of its own runs inside the caller, so a drop, a key or a
+// timer tick that opens a window has finished before anything else happens.
+// It shows once the frame the window manager will give it is known. Its
+// finished signal tells when it closed; a window that is to go when closed
+// (Qt::WA_DeleteOnClose) is deleted after that.
+void modálisan_megnyit(QDialog *ablak);
 
 }  // namespace ablakminta

@@ -219,11 +219,14 @@ void ablak_igazít(QWidget *ablak, bool átméretez)
         twips::külső_beállít(ablak, külső);
     }
     középre_tesz(ablak);
+    // Centred again by the frame the window manager promises, should its
+    // answer come after this.
+    ablakkeret::ha_megvan(ablak, [ablak] { középre_tesz(ablak); });
+}
 
-    if (ablak->objectName() == főablak_neve)
-        return;
-
-    const ablakminta::Minta fő = ablakminta::főablaké();
+void ablak_igazít(QWidget *ablak, bool átméretez, const ablakminta::Minta &fő)
+{
+    ablak_igazít(ablak, átméretez);
     QPalette paletta = ablak->palette();
     paletta.setColor(QPalette::Window, fő.háttér);
     ablak->setPalette(paletta);

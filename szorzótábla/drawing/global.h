@@ -3,6 +3,8 @@
 // and placing windows.
 #pragma once
 
+#include "ablakminta.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -14,7 +16,6 @@ namespace global {
 
 inline const QString betűtípus = QStringLiteral("Times New Roman");
 inline const QString helyőrző = QStringLiteral("Kéne írni ide valamit!");
-inline const QString főablak_neve = QStringLiteral("form_szorzótábla");
 
 // Writes `szöveg` into `cél`. A picture box gets the text drawn centred in the
 // largest size that fits (or in `méret` points when that is not 0) and keeps
@@ -23,10 +24,12 @@ inline const QString főablak_neve = QStringLiteral("form_szorzótábla");
 QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret);
 QString szöveg_illeszt(QWidget *cél, const QVariant &szöveg, float méret, const SzövegMérő &mérő);
 
-// Sizes `ablak` to 90 % of the screen when `átméretez` is true and centres it;
-// any window but the main one also takes the main window's colour, icon and
-// caption as a prefix.
+// Sizes `ablak` to 90 % of the screen when `átméretez` is true and centres it
+// (the main window).
 void ablak_igazít(QWidget *ablak, bool átméretez);
+// The same for a secondary window, which also takes the colour, icon and
+// caption (as a prefix) of the main window, `fő`.
+void ablak_igazít(QWidget *ablak, bool átméretez, const ablakminta::Minta &fő);
 // Centres `ablak` on the screen by its outer size, frame included.
 void középre_tesz(QWidget *ablak);
 

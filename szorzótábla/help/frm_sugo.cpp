@@ -43,7 +43,7 @@ const std::array<QRectF, 3> címke_terv = {
 
 }  // namespace
 
-frm_sugo::frm_sugo(QWidget *parent)
+frm_sugo::frm_sugo(const ablakminta::Minta &fő, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -99,7 +99,7 @@ frm_sugo::frm_sugo(QWidget *parent)
     // Load. The native window comes first, so that where the platform already
     // knows the frame, the centring counts it.
     create();
-    global::ablak_igazít(this, false);
+    global::ablak_igazít(this, false, fő);
 }
 
 void frm_sugo::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,8 @@
 // settings, and an OK button that closes it.
 #pragma once
 
+#include "ablakminta.h"
+
 #include <QDialog>
 
 #include <array>
@@ -18,7 +20,8 @@ class frm_sugo : public QDialog
 public:
     // Creates the window and runs its load: centred, with the main window's
     // colour, icon and caption prefix.
-    explicit frm_sugo(QWidget *parent = nullptr);
+    // `fő` is the look of the main window that opens it.
+    explicit frm_sugo(const ablakminta::Minta &fő = ablakminta::tervezett(), QWidget *parent = nullptr);
 
     static const QString tervezett_cím;           // the designed caption
     static const std::array<QString, 3> szövegek;  // Label1 elements 0..2

@@ -8,22 +8,23 @@ namespace súgó {
 namespace {
 
 // A fresh window each time, without an owner, gone once it is closed.
-void modálisan(QDialog *ablak)
+QDialog *modálisan(QDialog *ablak)
 {
     ablak->setAttribute(Qt::WA_DeleteOnClose);
-    ablak->exec();
+    ablakminta::modálisan_megnyit(ablak);
+    return ablak;
 }
 
 }  // namespace
 
-void súgó_megjelenít()
+QDialog *súgó_megjelenít(const ablakminta::Minta &fő)
 {
-    modálisan(new frm_sugo);
+    return modálisan(new frm_sugo(fő));
 }
 
-void névjegy_megjelenít()
+QDialog *névjegy_megjelenít()
 {
-    modálisan(new frmAbout);
+    return modálisan(new frmAbout);
 }
 
 }  // namespace súgó

@@ -12,6 +12,15 @@ Jatek::Jatek(Kellékek kellékek, QObject *parent)
     : QObject(parent)
     , m_kellékek(std::move(kellékek))
 {
+    m_autokész.setInterval(500);
+    m_autokész.setSingleShot(true);  // its own tick switches it off
+    connect(&m_autokész, &QTimer::timeout, this, &Jatek::tick);
+    connect(this, &Jatek::ellenorzes_fuggoben, this, [this](bool függőben) {
+        if (függőben)
+            m_autokész.start();  // from now: a later drop restarts the half second
+        else
+            m_autokész.stop();
+    });
 }
 
 void Jatek::indul()
@@ -24,6 +33,7 @@ void Jatek::új_feladat()
 {
     const Beállítások b = m_kellékek.beállítások();
     m_max_szorzó = qint16(b.maximum());
+    m_betűalap = ::betűalap(b);
     m_kellékek.véletlen->újravet();
     m_feladvány = feladatot_készít(b, *m_kellékek.véletlen);
     m_rés_tag = m_feladvány.elem(m_feladvány.hiányzó);
@@ -36,7 +46,7 @@ void Jatek::új_feladat()
 
 bool Jatek::ledob(int elem, int csempe)
 {
-    if (elem != m_feladvány.hiányzó || csempe < 0 || csempe >= csempék_száma() || csempe == m_résben)
+    if (m_gratulál || elem != m_feladvány.hiányzó || csempe < 0 || csempe >= csempék_száma() || csempe == m_résben)
         return false;
     m_résben = csempe;
     m_rés_tag = csempe_szövege(csempe);
@@ -55,7 +65,7 @@ bool Jatek::ledob(int elem, int csempe)
 
 void Jatek::feladatra_kattint(int elem)
 {
-    if (elem != m_feladvány.hiányzó)
+    if (m_gratulál || elem != m_feladvány.hiányzó)
         return;
     if (m_résben >= 0) {
         m_résben = -1;
@@ -86,23 +96,41 @@ void Jatek::ellenőriz()
         return;
     függő_ellenőrzés_el();
     const bool jó = sor() == m_feladvány.helyes;
-    if (jó) {
-        // Nothing to check while the congratulation is open, so Enter cannot
-        // judge the same row again from inside it.
-        ellenőrizhető_lesz(false);
-        if (m_kellékek.beállítások().gratuláció())
-            emit gratulacio();
-        új_feladat();
-        m_megoldva = növel(m_megoldva);
-    } else {
+    if (!jó) {
         emit rossz_valasz();
         tiltás();
         m_hibák = növel(m_hibák);
         m_rés_hibás = true;
         emit sor_valtozott();
+        emit statisztika_valtozott(statisztika());
+        emit ellenorizve(false);
+        return;
     }
+    // Nothing to check while the congratulation is open, so Enter cannot
+    // judge the same row again from inside it.
+    ellenőrizhető_lesz(false);
+    if (!m_kellékek.beállítások().gratuláció()) {
+        megoldva_és_tovább();
+        return;
+    }
+    m_gratulál = true;
+    emit gratulacio();
+}
+
+void Jatek::gratuláció_vége()
+{
+    if (!m_gratulál)
+        return;
+    m_gratulál = false;
+    megoldva_és_tovább();
+}
+
+void Jatek::megoldva_és_tovább()
+{
+    új_feladat();
+    m_megoldva = növel(m_megoldva);
     emit statisztika_valtozott(statisztika());
-    emit ellenorizve(jó);
+    emit ellenorizve(true);
 }
 
 void Jatek::tick()

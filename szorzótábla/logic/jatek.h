@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A practice run: the task, the row (which tile sits in the gap), whether the
-// row may be checked and whether an automatic check is pending, the counters
-// and the start time, with every rule that changes them. The main window only
-// shows what this tells it; each way of playing calls the same operations.
+// row may be checked, the automatic check's timer, the congratulation between
+// a right answer and the next task, the counters and the start time, with
+// every rule that changes them. The main window only shows what this tells
+// it; each way of playing calls the same operations, and none of them waits
+// for a window: a congratulation is a state the window ends.
 #pragma once
 
 #include "beallitasok.h"
@@ -11,6 +13,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -44,10 +47,16 @@ public:
     // A click on task element `elem`: on the gap, its tile goes back to the
     // row and the row may no longer be checked.
     void feladatra_kattint(int elem);
-    // The Kész action: judges the row while it may be checked.
+    // The Kész action: judges the row while it may be checked. A right
+    // answer with congratulations on only enters the congratulating state
+    // (see gratulacio); otherwise the next task and the counters follow now.
     void ellenőriz();
+    // The congratulation has closed: now the next task, the solved counter
+    // and the statistics line, in that order. Nothing outside that state.
+    void gratuláció_vége();
     // The automatic check's tick: judges the row unless another window is
-    // open over the game, in which case it waits another round.
+    // open over the game, in which case it waits another round. The model's
+    // own timer calls it half a second after a drop; tests call it directly.
     void tick();
     // The settings, help or About window opened (true) or closed over the game.
     void másik_ablak(bool nyitva);
@@ -68,6 +77,14 @@ public:
     // The last check found the row wrong, and its tile is still in the gap.
     bool rés_hibás() const { return m_rés_hibás; }
     bool függőben() const { return m_függőben; }
+    // Between a right answer and the close of its congratulation.
+    bool gratulál() const { return m_gratulál; }
+    // The automatic check's timer: armed by a drop, stopped when nothing is
+    // pending; its tick is tick().
+    const QTimer &automatikus_kész() const { return m_autokész; }
+    // The text the task row and the tiles are fitted on under the settings of
+    // the current task.
+    QString betűalap() const { return m_betűalap; }
     bool másik_ablak_nyitva() const { return m_másik_ablak; }
 
     qint32 megoldva() const { return m_megoldva; }
@@ -89,8 +106,8 @@ signals:
     // true: an automatic check is armed, half a second from now (again on
     // every drop); false: no check is pending any more.
     void ellenorzes_fuggoben(bool fuggoben);
-    // A right answer with congratulations on: show them now; the game goes on
-    // (new task, counter) once the slot returns.
+    // A right answer with congratulations on: show them now, without waiting
+    // for them here; the game goes on once gratuláció_vége() is called.
     void gratulacio();
     // A wrong answer: the beep.
     void rossz_valasz();
@@ -103,6 +120,7 @@ private:
     void ellenőrizhető_lesz(bool lehet);
     void függő_ellenőrzés_el();
     void tiltás();
+    void megoldva_és_tovább();
     QString sor() const;
 
     Kellékek m_kellékek;
@@ -116,6 +134,9 @@ private:
     bool m_rés_hibás = false;
     bool m_függőben = false;
     bool m_másik_ablak = false;
+    bool m_gratulál = false;
+    QString m_betűalap;
+    QTimer m_autokész;
 
     qint32 m_megoldva = 0;
     qint32 m_hibák = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_szorzotabla.h"
 
+#include "ablakkeret.h"
 #include "ablakminta.h"
 #include "beallitas_kezelo.h"
 #include "billentyu_ut.h"
@@ -39,11 +40,6 @@ const QString lapnéző_neve = QStringLiteral("lapnezo");
 const QRectF kész_terv(0, 0, 2415, elrendezes::kész_magasság);
 const QRectF doboz_terv(120, 600, 1215, 1215);
 
-QString négyzete(int n)
-{
-    return QString::number(n * n);
-}
-
 }  // namespace
 
 form_szorzotabla::Kellékek form_szorzotabla::valódi_kellékek()
@@ -68,7 +64,7 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
     , m_kellékek(std::move(kellékek))
     , m_játék({m_kellékek.óra, m_kellékek.véletlen, [&beállítások] { return beállítások.érvényes(); }})
 {
-    setObjectName(global::főablak_neve);
+    setObjectName(QStringLiteral("form_szorzótábla"));
     setWindowTitle(ablakminta::főcím);
     setWindowIcon(ablakminta::alkalmazás_ikon());
     QPalette paletta = palette();
@@ -80,7 +76,14 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
     menüket_létrehoz();
     játékot_köt();
 
-    // Window load.
+    // The layout goes by the window's outer size: it waits for the frame the
+    // window manager will give it.
+    ablakkeret::kér(this);
+    ablakkeret::ha_megvan(this, [this] { betölt(); });
+}
+
+void form_szorzotabla::betölt()
+{
     elrendez();
     beáll();
     setFixedSize(size());
@@ -88,9 +91,10 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
 
 form_szorzotabla::~form_szorzotabla()
 {
-    // The dialog has no parent (it is shown without an owner), so it goes
-    // with the window that made it.
+    // The dialogs have no parent (they are shown without an owner), so they
+    // go with the window that made them.
     delete m_beállítás_ablak.data();
+    delete m_gratuláció.data();
 }
 
 void form_szorzotabla::játékot_köt()
@@ -100,14 +104,7 @@ void form_szorzotabla::játékot_köt()
     connect(&m_játék, &Jatek::sor_valtozott, this, &form_szorzotabla::sort_mutat);
     connect(&m_játék, &Jatek::ellenorizheto_valtozott, cmd_kész, &QPushButton::setEnabled);
     cmd_kész->setEnabled(m_játék.ellenőrizhető());
-    connect(&m_játék, &Jatek::ellenorzes_fuggoben, this, [this](bool függőben) {
-        if (függőben)
-            Timer_autokész->start();  // from now: a later drop restarts the half second
-        else
-            Timer_autokész->stop();
-    });
-    connect(Timer_autokész, &QTimer::timeout, &m_játék, &Jatek::tick);
-    connect(&m_játék, &Jatek::gratulacio, this, [this] { gratuláció::beállít(this, true, *m_kellékek.véletlen); });
+    connect(&m_játék, &Jatek::gratulacio, this, &form_szorzotabla::gratulációt_mutat);
     connect(&m_játék, &Jatek::rossz_valasz, this, [this] { m_kellékek.sípoló(); });
     connect(&m_játék, &Jatek::statisztika_valtozott, this, &form_szorzotabla::kijelző_frissít);
     // After the window has shown the change: the keyboard and the screen
@@ -121,10 +118,6 @@ void form_szorzotabla::vezérlőket_létrehoz()
     m_ügyfél = new UgyfelTerulet(this);
     m_ügyfél->setObjectName(QStringLiteral("ügyfélterület"));
     setCentralWidget(m_ügyfél);
-
-    Timer_autokész = new QTimer(this);
-    Timer_autokész->setInterval(500);
-    Timer_autokész->setSingleShot(true);  // its own tick switches it off
 
     cmd_kész = new QPushButton(QStringLiteral("Kész"), m_ügyfél);
     cmd_kész->setObjectName(QStringLiteral("cmd_kész"));
@@ -289,8 +282,7 @@ void form_szorzotabla::feladatot_mutat()
 {
     const Feladvány &f = m_játék.feladvány();
     megoldások_töröl();
-    const QString minta = négyzete(m_játék.max_szorzó());
-    global::szöveg_illeszt(Pic_feladvány[0], minta, 0);
+    global::szöveg_illeszt(Pic_feladvány[0], m_játék.betűalap(), 0);
     const float méret = float(Pic_feladvány[0]->font().pointSizeF());
     for (int i = 0; i < Feladvány::elemszám; ++i) {
         KepDoboz *elem = Pic_feladvány[size_t(i)];
@@ -339,7 +331,7 @@ void form_szorzotabla::megoldások_kirak()
     }
 
     KepDoboz *helyes_csempe = Pic_megoldás[m_játék.helyes_csempe()];
-    global::szöveg_illeszt(helyes_csempe, négyzete(m_játék.max_szorzó()), 0);
+    global::szöveg_illeszt(helyes_csempe, m_játék.betűalap(), 0);
     const float méret = float(helyes_csempe->font().pointSizeF());
     for (int i = 0; i < n; ++i)
         global::szöveg_illeszt(Pic_megoldás[i], m_játék.csempe_szövege(i), méret);
@@ -409,35 +401,43 @@ void form_szorzotabla::kijelző_frissít(const QString &szöveg)
     global::szöveg_illeszt(Label_kijelző, szöveg, 0);
 }
 
-void form_szorzotabla::modálisan(const std::function<void()> &megjelenít)
+void form_szorzotabla::gratulációt_mutat()
 {
+    // The game waits in its congratulating state; the next task comes when
+    // the window has closed, not from inside the drop, key or tick that
+    // judged the answer.
+    QDialog *ablak = gratuláció::megnyit(this, true, *m_kellékek.véletlen);
+    m_gratuláció = ablak;
+    connect(ablak, &QDialog::finished, &m_játék, &Jatek::gratuláció_vége);
+}
+
+void form_szorzotabla::modálisan(QDialog *ablak)
+{
+    // A pending automatic check waits while the window is open.
     m_játék.másik_ablak(true);
-    megjelenít();
-    m_játék.másik_ablak(false);
+    connect(ablak, &QDialog::finished, this, [this] { m_játék.másik_ablak(false); }, Qt::SingleShotConnection);
 }
 
 void form_szorzotabla::beállításokat_megjelenít()
 {
     // Made when first shown; OK and "Mégsem" hide it, the title bar's close
-    // button throws it away.
+    // button throws it away (it deletes itself).
     if (!m_beállítás_ablak || m_beállítás_ablak->megszűnik())
-        m_beállítás_ablak = new form_beall(m_beállítások);
-    QPointer<form_beall> ablak = m_beállítás_ablak;
-    modálisan([&ablak] { ablak->exec(); });
-    // Closed through its title bar: gone now rather than at the next pass of
-    // the event loop.
-    if (ablak && ablak->megszűnik())
-        delete ablak.data();
+        m_beállítás_ablak = new form_beall(m_beállítások, ablakminta::ablaké(this));
+    if (m_beállítás_ablak->isVisible())
+        return;
+    modálisan(m_beállítás_ablak);
+    ablakminta::modálisan_megnyit(m_beállítás_ablak);
 }
 
 void form_szorzotabla::súgót_megjelenít()
 {
-    modálisan([] { súgó::súgó_megjelenít(); });
+    modálisan(súgó::súgó_megjelenít(ablakminta::ablaké(this)));
 }
 
 void form_szorzotabla::névjegyet_megjelenít()
 {
-    modálisan([] { súgó::névjegy_megjelenít(); });
+    modálisan(súgó::névjegy_megjelenít());
 }
 
 void form_szorzotabla::lapnézőt_indít()

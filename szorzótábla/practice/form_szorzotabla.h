@@ -18,6 +18,7 @@
 
 class BeallitasKezelo;
 class BillentyuUt;
+class QDialog;
 class KepDoboz;
 class KattinthatoCimke;
 class form_beall;
@@ -43,8 +44,11 @@ public:
     static Kellékek valódi_kellékek();
 
     // Creates the window and runs its load: the layout, then the first task.
-    // `beállítások` are the settings in force: the game reads them, the
-    // settings dialog edits them, and their OK starts a new task here.
+    // Where the window manager is asked for the frame it will give the
+    // window, the load waits for its answer (see ablakkeret::ha_megvan), and
+    // so must showing the window. `beállítások` are the settings in force:
+    // the game reads them, the settings dialog edits them, and their OK
+    // starts a new task here.
     explicit form_szorzotabla(BeallitasKezelo &beállítások, QWidget *parent = nullptr);
     form_szorzotabla(BeallitasKezelo &beállítások, Kellékek kellékek, QWidget *parent = nullptr);
     ~form_szorzotabla() override;
@@ -59,6 +63,7 @@ public:
     void új_játék();                         // File > "Új játék"
 
     // File > "Beállítások", F1 and Névjegy: modal, the game told while open.
+    // Each returns as soon as its window is up.
     void beállításokat_megjelenít();
     void súgót_megjelenít();
     void névjegyet_megjelenít();
@@ -75,7 +80,9 @@ public:
     KepDoboz *csempe(int i) const { return Pic_megoldás.value(i); }
     QWidget *csempesor() const { return m_csempesor; }
     QPushButton *kész_gomb() const { return cmd_kész; }
-    QTimer *automatikus_kész() const { return Timer_autokész; }
+    const QTimer *automatikus_kész() const { return &m_játék.automatikus_kész(); }
+    // The congratulation window while it is open.
+    QDialog *gratuláció_ablak() const { return m_gratuláció; }
     QLabel *kijelző() const { return Label_kijelző; }
     QLabel *feladat_címke() const { return Label_feladat; }
     KattinthatoCimke *reklám() const { return Label_reklám; }
@@ -85,6 +92,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void betölt();
     void vezérlőket_létrehoz();
     void menüket_létrehoz();
     void játékot_köt();
@@ -98,18 +106,19 @@ private:
     void lapnézőt_indít();
     void kilép();
     void enter_lenyomva();
-    void modálisan(const std::function<void()> &megjelenít);
+    void gratulációt_mutat();
+    void modálisan(QDialog *ablak);
 
     BeallitasKezelo &m_beállítások;
     Kellékek m_kellékek;
     Jatek m_játék;
     QPointer<form_beall> m_beállítás_ablak;
     QPointer<QMessageBox> m_lapnéző_hiba;
+    QPointer<QDialog> m_gratuláció;
 
     UgyfelTerulet *m_ügyfél = nullptr;
     QWidget *m_csempesor = nullptr;  // the answer tiles' row, their parent
     BillentyuUt *m_billentyű_út = nullptr;
-    QTimer *Timer_autokész = nullptr;
     QPushButton *cmd_kész = nullptr;
     QVector<KepDoboz *> Pic_megoldás;
     std::array<KepDoboz *, Feladvány::elemszám> Pic_feladvány{};

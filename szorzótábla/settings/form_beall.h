@@ -3,6 +3,7 @@
 // change in them is a change of those settings.
 #pragma once
 
+#include "ablakminta.h"
 #include "beallitasok.h"
 
 #include <QDialog>
@@ -25,7 +26,9 @@ class form_beall : public QDialog
 public:
     // Creates the dialog hidden and runs its load: placement and colours,
     // then the settings in force (read, and so loaded, if not yet).
-    explicit form_beall(BeallitasKezelo &beállítások, QWidget *parent = nullptr);
+    // `fő` is the look of the main window that opens it.
+    explicit form_beall(BeallitasKezelo &beállítások, const ablakminta::Minta &fő = ablakminta::tervezett(),
+                        QWidget *parent = nullptr);
 
     // OK (or Enter): store, let the main window start a new task, hide.
     void accept() override;
@@ -57,7 +60,7 @@ private:
     void vezérlőket_létrehoz();
     void szerkesztést_köt();
     void mutat();
-    void engedélyez(int index);
+    void engedélyez();
     void módosít(Beállítás melyik, int index);
 
     BeallitasKezelo &m_beállítások;

@@ -6,6 +6,8 @@
 #include "veletlen.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -36,6 +38,7 @@ int main(int argc, char *argv[])
         ablak->close();
     });
     HurráVéletlen véletlen;
-    gratuláció::beállít(&hívó, false, véletlen);
+    const QPointer<frm_uzenet> ablak = gratuláció::megnyit(&hívó, false, véletlen);
+    QTest::qWaitFor([&] { return !ablak; }, 15000);
     return mentve ? 0 : 1;
 }

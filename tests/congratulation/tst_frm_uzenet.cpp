@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The congratulation window: how it closes, which message it picks, and how
-// it is laid out. beállít blocks in exec(), so every case looks at the window
-// from a timer that runs inside that modal loop.
+// it is laid out. The window is modal but runs no loop of its own: opening it
+// returns at once, and every case looks at it from a timer while the test
+// waits for it to close.
 #include "ablakminta.h"
 #include "frm_uzenet.h"
 #include "kepdoboz.h"
@@ -40,7 +41,7 @@ const QStringList üzenetek = {
 };
 
 // What a case saw of the window while it was open, and what is left of it
-// once beállít has returned.
+// once it has closed.
 struct Látott
 {
     bool megnyílt = false;
@@ -48,13 +49,14 @@ struct Látott
     QPointer<QTimer> időzítő;
     QString cím;
     QString üzenet;
+    bool azonnal_vissza = false;  // opening returned while the window was up
 };
 
 KepDoboz *picture1(QWidget *ablak) { return ablak->findChild<KepDoboz *>(QStringLiteral("Picture1")); }
 QPushButton *ok_gomb(QWidget *ablak) { return ablak->findChild<QPushButton *>(QStringLiteral("cmd_ok")); }
 QTimer *timer1(QWidget *ablak) { return ablak->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
-// Calls beállít and runs `teendő` on the window once it is the active modal
+// Opens the window and runs `teendő` on the window once it is the active modal
 // widget. A window the case leaves open is closed afterwards, so a failing
 // case cannot hang the run.
 Látott megnyit(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &véletlen,
@@ -79,7 +81,10 @@ Látott megnyit(QWidget *hívó, bool automatikus_zárás, VéletlenForrás &vé
                 látott.ablak->reject();
         },
         true);
-    gratuláció::beállít(hívó, automatikus_zárás, véletlen);
+    const QPointer<frm_uzenet> ablak = gratuláció::megnyit(hívó, automatikus_zárás, véletlen);
+    // Opening returns with the window up; it is deleted once closed.
+    látott.azonnal_vissza = ablak && ablak->isVisible();
+    QTest::qWaitFor([&] { return !ablak; }, 15000);
     return látott;
 }
 
@@ -120,6 +125,7 @@ void tst_frm_uzenet::magatol_bezarul_masfel_masodperc_utan()
         bezárult = true;
     });
     QVERIFY(látott.megnyílt);
+    QVERIFY(látott.azonnal_vissza);
     QVERIFY(bezárult);
     QVERIFY(!látott.ablak);
     QVERIFY(!látott.időzítő);
@@ -164,7 +170,7 @@ void tst_frm_uzenet::bezaras_azonnal()
     QVERIFY(látott.megnyílt);
     QVERIFY(azonnal_zárult);
     QVERIFY(időzítő_állt);
-    // The window and its timer are gone once beállít returns: no tick can follow.
+    // The window and its timer are gone once it has closed: no tick can follow.
     QVERIFY(!látott.ablak);
     QVERIFY(!látott.időzítő);
 }

@@ -81,7 +81,6 @@ void tst_ablak_igazit::atmeretezes_nelkul_csak_kozepre()
 void tst_ablak_igazit::mellekablak_atveszi_a_foablak_kinezetet()
 {
     QWidget fő;
-    fő.setObjectName(global::főablak_neve);
     fő.setWindowTitle(QStringLiteral("Más Főcím"));
     QPalette p = fő.palette();
     p.setColor(QPalette::Window, Qt::green);
@@ -92,7 +91,7 @@ void tst_ablak_igazit::mellekablak_atveszi_a_foablak_kinezetet()
 
     QDialog ablak;
     ablak.setWindowTitle(QStringLiteral("Súgó"));
-    global::ablak_igazít(&ablak, false);
+    global::ablak_igazít(&ablak, false, ablakminta::ablaké(&fő));
     QCOMPARE(ablak.windowTitle(), QStringLiteral("Más Főcím - Súgó"));
     QCOMPARE(ablak.palette().color(QPalette::Window), QColor(Qt::green));
     QCOMPARE(ablak.windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
@@ -102,9 +101,9 @@ void tst_ablak_igazit::minden_hivas_egyszer_teszi_ele_az_elotagot()
 {
     QDialog ablak;
     ablak.setWindowTitle(QStringLiteral("Dialog Caption"));
-    global::ablak_igazít(&ablak, false);
+    global::ablak_igazít(&ablak, false, ablakminta::tervezett());
     QCOMPARE(ablak.windowTitle(), QStringLiteral("Zimzom Szorzótábla - Dialog Caption"));
-    global::ablak_igazít(&ablak, false);
+    global::ablak_igazít(&ablak, false, ablakminta::tervezett());
     QCOMPARE(ablak.windowTitle(), QStringLiteral("Zimzom Szorzótábla - Zimzom Szorzótábla - Dialog Caption"));
 }
 
@@ -112,7 +111,7 @@ void tst_ablak_igazit::foablak_nelkul_a_tervezett_kinezet()
 {
     QDialog ablak;
     ablak.setWindowTitle(QStringLiteral("Súgó"));
-    global::ablak_igazít(&ablak, false);
+    global::ablak_igazít(&ablak, false, ablakminta::tervezett());
     QCOMPARE(ablak.windowTitle(), QStringLiteral("Zimzom Szorzótábla - Súgó"));
     QCOMPARE(ablak.palette().color(QPalette::Window), QColor(255, 192, 128));
     QVERIFY(!ablak.windowIcon().isNull());
@@ -121,7 +120,6 @@ void tst_ablak_igazit::foablak_nelkul_a_tervezett_kinezet()
 void tst_ablak_igazit::a_foablakot_csak_meretezi()
 {
     QWidget fő;
-    fő.setObjectName(global::főablak_neve);
     fő.setWindowTitle(QStringLiteral("Zimzom Szorzótábla"));
     const QColor eredeti = fő.palette().color(QPalette::Window);
     global::ablak_igazít(&fő, true);

@@ -68,7 +68,8 @@ void játszik(FőablakPróba &p, int megoldva)
     p.ablak->ledob(p.rés(), p.csempe(true));
     QVERIFY(p.ablak->kész_gomb()->isEnabled());
     p.ablak->kész_gomb()->click();
-    QCOMPARE(p.ablak->megoldva(), megoldva);
+    // Counted once the congratulation has closed.
+    QTRY_COMPARE(p.ablak->megoldva(), megoldva);
 }
 
 }  // namespace
@@ -171,7 +172,7 @@ void tst_hibak::serult_tar()
                 },
                 true);
             p.ablak->findChild<QAction *>(QStringLiteral("menü_Beállítások"))->trigger();
-            QCOMPARE(beállító.látott(), 1);
+            QTRY_COMPARE(beállító.látott(), 1);
         }
         QCOMPARE(p.ablak->max_szorzó(), 20);
         QCOMPARE(p.ablak->megoldva(), 1);

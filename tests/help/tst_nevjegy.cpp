@@ -153,7 +153,7 @@ void tst_nevjegy::megnyitas_es_escape()
     });
 
     súgó::névjegy_megjelenít();
-    QCOMPARE(figyelő.látott(), 1);
+    QTRY_COMPARE(figyelő.látott(), 1);
     QVERIFY(névjegy);
     QCOMPARE(cím, QStringLiteral("Zimzom Szorzótábla - Névjegy"));
     QTRY_VERIFY(látott.isNull());  // destroyed once closed

@@ -145,13 +145,12 @@ void tst_sugo::billentyuk()
 void tst_sugo::a_foablak_szinet_veszi_at()
 {
     QWidget fő;
-    fő.setObjectName(global::főablak_neve);
     fő.setWindowTitle(QStringLiteral("Más Főcím"));
     QPalette zöld = fő.palette();
     zöld.setColor(QPalette::Window, Qt::green);
     fő.setPalette(zöld);
 
-    frm_sugo ablak;
+    frm_sugo ablak(ablakminta::ablaké(&fő));
     QCOMPARE(ablak.windowTitle(), QStringLiteral("Más Főcím - Súgó"));
     QCOMPARE(ablak.palette().color(QPalette::Window), QColor(Qt::green));
     // The frame keeps its own orange; the panel the system's window colours.
@@ -181,11 +180,11 @@ void tst_sugo::ketszer_megnyitva_ugyanugy_jelenik_meg()
         QTest::mouseClick(súgó->ok_gomb(), Qt::LeftButton);
     });
 
-    súgó::súgó_megjelenít();
-    QCOMPARE(látottak.size(), 1);
+    súgó::súgó_megjelenít(ablakminta::tervezett());
+    QTRY_COMPARE(látottak.size(), 1);
     QTRY_VERIFY(látottak[0].ablak.isNull());  // destroyed once closed
-    súgó::súgó_megjelenít();
-    QCOMPARE(látottak.size(), 2);
+    súgó::súgó_megjelenít(ablakminta::tervezett());
+    QTRY_COMPARE(látottak.size(), 2);
     QTRY_VERIFY(látottak[1].ablak.isNull());
 
     for (const Látott &l : látottak) {

@@ -67,6 +67,7 @@ private slots:
     void rossz_jeloles_data();
     void rossz_jeloles();
     void helyes_valasz_gratulacioval();
+    void automatikus_kesz_idozitoje();
     void statisztika_idovel();
     void uj_jatek_a_szamlalokat_nem_bantja();
     void szamlalo_a_hataron();
@@ -331,22 +332,82 @@ void tst_jatek::rossz_jeloles()
 
 void tst_jatek::helyes_valasz_gratulacioval()
 {
-    // Congratulations first, while the counter still stands; then the new
-    // task, then the statistics line with the counter grown.
-    Próba p(false, true);
+    // The check only enters the congratulating state: nothing else happens
+    // until the congratulation has closed, and the row cannot be touched or
+    // judged again meanwhile.
+    Próba p(true, true);
+    const QString régi = p.játék.feladvány().helyes;
     p.játék.ledob(p.rés(), p.csempe(true));
     p.játék.ellenőriz();
+    QCOMPARE(p.napló, QStringList{QStringLiteral("gratuláció 0")});
+    QVERIFY(p.játék.gratulál());
+    QVERIFY(!p.játék.ellenőrizhető());
+    QVERIFY(!p.játék.automatikus_kész().isActive());
+    p.játék.ellenőriz();
+    p.játék.tick();
+    QVERIFY(!p.játék.ledob(p.rés(), p.csempe(false)));
+    p.játék.feladatra_kattint(p.rés());
+    QCOMPARE(p.napló.size(), 1);
+    QCOMPARE(p.játék.feladvány().helyes, régi);
+    QCOMPARE(p.játék.megoldva(), 0);
+
+    // Closed: the new task, then the statistics line with the counter grown.
+    p.játék.gratuláció_vége();
+    QVERIFY(!p.játék.gratulál());
     QCOMPARE(p.napló.size(), 3);
-    QCOMPARE(p.napló[0], QStringLiteral("gratuláció 0"));
     QCOMPARE(p.napló[1], QStringLiteral("feladat"));
     QVERIFY(p.napló[2].startsWith(QStringLiteral("statisztika Megoldva: 1    Hiba: 0  Egy feladatra jutó idő: ")));
+    // A second close, or one without a congratulation, changes nothing.
+    p.játék.gratuláció_vége();
+    QCOMPARE(p.napló.size(), 3);
+    QCOMPARE(p.játék.megoldva(), 1);
 
-    // Off: no congratulation, the rest the same.
+    // A wrong answer with congratulations on: none.
+    Próba rossz(false, true);
+    rossz.játék.ledob(rossz.rés(), rossz.csempe(false));
+    rossz.játék.ellenőriz();
+    QVERIFY(!rossz.játék.gratulál());
+    QCOMPARE(rossz.napló.size(), 1);
+    QVERIFY(rossz.napló[0].startsWith(QStringLiteral("statisztika Megoldva: 0    Hiba: 1")));
+
+    // Off: no congratulation, the rest at once.
     Próba nélküle;
     nélküle.játék.ledob(nélküle.rés(), nélküle.csempe(true));
     nélküle.játék.ellenőriz();
+    QVERIFY(!nélküle.játék.gratulál());
     QCOMPARE(nélküle.napló.size(), 2);
     QCOMPARE(nélküle.napló[0], QStringLiteral("feladat"));
+}
+
+// The model's own timer: armed for half a second by a drop, again by the
+// next drop, stopped by whatever ends the pending check; driven here by
+// calling its tick, as the timer would.
+void tst_jatek::automatikus_kesz_idozitoje()
+{
+    Próba p(true);
+    const QTimer &óra = p.játék.automatikus_kész();
+    QVERIFY(!óra.isActive());
+    QVERIFY(óra.isSingleShot());
+    QCOMPARE(óra.interval(), 500);
+    p.játék.ledob(p.rés(), p.csempe(false));
+    QVERIFY(óra.isActive());
+    p.játék.feladatra_kattint(p.rés());
+    QVERIFY(!óra.isActive());
+    p.játék.ledob(p.rés(), p.csempe(false));
+    QVERIFY(óra.isActive());
+    p.játék.másik_ablak(true);
+    p.játék.tick();
+    QVERIFY2(óra.isActive(), "waits another round behind the open window");
+    QCOMPARE(p.játék.hibák(), 0);
+    p.játék.másik_ablak(false);
+    p.játék.tick();
+    QVERIFY(!óra.isActive());
+    QCOMPARE(p.játék.hibák(), 1);
+
+    // Off: a drop arms nothing.
+    Próba ki(false);
+    ki.játék.ledob(ki.rés(), ki.csempe(false));
+    QVERIFY(!ki.játék.automatikus_kész().isActive());
 }
 
 void tst_jatek::statisztika_idovel()

@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +30,8 @@ private slots:
     void init();
     void itelet_a_kijelzon();
     void helyes_valasz_gratulacioval();
+    void rossz_valasz_gratulacio_nelkul();
+    void automatikus_kesz_gratulacioval();
     void automatikus_kesz_fel_masodperc_mulva();
     void masik_ablak_alatt_a_jatek_tudja();
     void beallitasok_ok_uj_feladat();
@@ -70,32 +74,84 @@ void tst_jatek_ablak::itelet_a_kijelzon()
     }
 }
 
+// The congratulation opens from inside the click that judged the row, and
+// the click returns with it still open: no loop of its own ran inside the
+// game's action. The next task and the counter come once it has closed.
 void tst_jatek_ablak::helyes_valasz_gratulacioval()
 {
     FőablakPróba p;  // congratulations are on in a fresh store
     form_szorzotabla &a = *p.ablak;
-    ModálisVálaszoló záró;
-    // The counter grows only after the window has closed.
-    bool számláló_a_nyitott_ablak_alatt = true;
-    QTimer figyelő;
-    connect(&figyelő, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() && a.megoldva() != 0)
-            számláló_a_nyitott_ablak_alatt = false;
-    });
-    figyelő.start(5);
+    const QString régi = a.feladvány().helyes;
+    QSignalSpy új_feladat(&a.játék(), &Jatek::feladat_valtozott);
     a.ledob(p.rés(), p.csempe(true));
     a.kész_gomb()->click();
-    QCOMPARE(záró.feliratok(), QStringList{QStringLiteral("Zimzom Szorzótábla")});
-    QVERIFY(számláló_a_nyitott_ablak_alatt);
+
+    const QPointer<QDialog> gratuláció = a.gratuláció_ablak();
+    QVERIFY(gratuláció);
+    QVERIFY(gratuláció->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), gratuláció.data());
+    QCOMPARE(gratuláció->windowTitle(), QStringLiteral("Zimzom Szorzótábla"));
+    QVERIFY(a.játék().gratulál());
+    QCOMPARE(a.megoldva(), 0);
+    QCOMPARE(új_feladat.size(), 0);
+    QCOMPARE(a.feladvány().helyes, régi);
+    QVERIFY(!a.kész_gomb()->isEnabled());
+    QCOMPARE(a.kijelző()->text(), QStringLiteral("Megoldva: 0    Hiba: 0"));
+
+    // It closes itself after a second and a half, and is gone after that.
+    QTRY_VERIFY_WITH_TIMEOUT(!gratuláció, 5000);
+    QVERIFY(!a.játék().gratulál());
+    QCOMPARE(új_feladat.size(), 1);
     QCOMPARE(a.megoldva(), 1);
+    QVERIFY(a.kijelző()->text().startsWith(QStringLiteral("Megoldva: 1    Hiba: 0")));
     QCOMPARE(p.rejtett_csempék(), 0);
+}
+
+// A wrong answer, with congratulations on, by the button and by the
+// automatic check: a beep and no congratulation.
+void tst_jatek_ablak::rossz_valasz_gratulacio_nelkul()
+{
+    for (const bool autokész : {false, true}) {
+        FőablakPróba p([autokész](BeallitasKezelo &b) { autokészt_kapcsol(b, autokész); });
+        form_szorzotabla &a = *p.ablak;
+        a.ledob(p.rés(), p.csempe(false));
+        if (autokész)
+            QTRY_COMPARE_WITH_TIMEOUT(p.sípolások, 1, 3000);
+        else
+            a.kész_gomb()->click();
+        QCOMPARE(p.sípolások, 1);
+        QVERIFY(!a.gratuláció_ablak());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!a.játék().gratulál());
+        QCOMPARE(a.hibák(), 1);
+    }
+}
+
+// The automatic check's tick that judges a right row returns with the
+// congratulation open; the row cannot be judged again meanwhile.
+void tst_jatek_ablak::automatikus_kesz_gratulacioval()
+{
+    FőablakPróba p([](BeallitasKezelo &b) { autokészt_kapcsol(b, true); });
+    form_szorzotabla &a = *p.ablak;
+    QSignalSpy lejárt(a.automatikus_kész(), &QTimer::timeout);
+    a.ledob(p.rés(), p.csempe(true));
+    QTRY_VERIFY_WITH_TIMEOUT(a.gratuláció_ablak(), 3000);
+    QCOMPARE(lejárt.size(), 1);
+    QVERIFY(a.játék().gratulál());
+    QCOMPARE(a.megoldva(), 0);
+    a.kész();
+    QMetaObject::invokeMethod(a.gratuláció_ablak(), "accept");
+    QTRY_VERIFY(!a.gratuláció_ablak());
+    QCOMPARE(a.megoldva(), 1);
+    QCOMPARE(a.hibák(), 0);
+    QVERIFY(!a.automatikus_kész()->isActive());
 }
 
 void tst_jatek_ablak::automatikus_kesz_fel_masodperc_mulva()
 {
     FőablakPróba p([](BeallitasKezelo &b) { autokészt_kapcsol(b, true); });
     form_szorzotabla &a = *p.ablak;
-    QTimer *óra = a.automatikus_kész();
+    const QTimer *óra = a.automatikus_kész();
     QSignalSpy lejárt(óra, &QTimer::timeout);
     a.ledob(p.rés(), p.csempe(false));
     // Armed for one half second and nothing judged yet. How early a coarse
@@ -126,10 +182,12 @@ void tst_jatek_ablak::masik_ablak_alatt_a_jatek_tudja()
             QMetaObject::invokeMethod(modális, "reject");
         });
         a.findChild<QAction *>(QString::fromUtf8(menüpont))->trigger();
-        QCOMPARE(válaszoló.látott(), 1);
+        // The menu's action returns with the window up.
+        QVERIFY2(a.játék().másik_ablak_nyitva(), menüpont);
+        QTRY_COMPARE(válaszoló.látott(), 1);
         QVERIFY2(!válaszoló.beragadt(), menüpont);
         QVERIFY2(nyitva_tudta, menüpont);
-        QVERIFY2(!a.játék().másik_ablak_nyitva(), menüpont);
+        QTRY_VERIFY2(!a.játék().másik_ablak_nyitva(), menüpont);
     }
 }
 
@@ -154,6 +212,7 @@ void tst_jatek_ablak::beallitasok_ok_uj_feladat()
         d->ok_gomb()->click();
     });
     a.findChild<QAction *>(QStringLiteral("menü_Beállítások"))->trigger();
+    QTRY_COMPARE(válaszoló.látott(), 1);
     QVERIFY(!válaszoló.beragadt());
     QCOMPARE(a.max_szorzó(), 20);
     QCOMPARE(a.csempék_száma(), 2);
@@ -195,7 +254,8 @@ void tst_jatek_ablak::billentyuk()
         QVERIFY(QTest::qWaitForWindowActive(&a));
         ModálisVálaszoló záró;
         QTest::keyClick(&a, billentyű);
-        QCOMPARE(záró.feliratok(), QStringList{QString::fromUtf8(felirat)});
+        QTRY_COMPARE(záró.feliratok(), QStringList{QString::fromUtf8(felirat)});
+        QTRY_VERIFY(!a.játék().másik_ablak_nyitva());
     }
 }
 
