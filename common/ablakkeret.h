@@ -103,7 +103,8 @@ public:
 
     static Várakozó *ablaké(const QWidget *ablak)
     {
-        return ablak->findChild<Várakozó *>(QStringLiteral("zimzom_keret_varakozo"), Qt::FindDirectChildrenOnly);
+        const auto *o = ablak->findChild<QObject *>(QStringLiteral("zimzom_keret_varakozo"), Qt::FindDirectChildrenOnly);
+        return dynamic_cast<Várakozó *>(const_cast<QObject *>(o));
     }
 
     void vár(int türelem_ms) { m_türelem.start(türelem_ms); }
@@ -147,6 +148,12 @@ public:
     void figyel(xcb_window_t azonosító, xcb_atom_t kiterjedés, QWidget *ablak)
     {
         m_kiterjedés = kiterjedés;
+        // Windows gone or no longer waiting (their patience ran out) go, so a
+        // window manager that never answers leaves nothing behind.
+        m_ablakok.removeIf([](const auto &bejegyzés) {
+            const Várakozó *v = bejegyzés.value() ? Várakozó::ablaké(bejegyzés.value()) : nullptr;
+            return !v || !v->vár_még();
+        });
         m_ablakok.insert(azonosító, ablak);
     }
 

@@ -11,17 +11,29 @@ QString Feladvány::elem(int i) const
 {
     switch (i) {
     case 0:
-        return QString::number(szorzás ? szorzandó : szorzat);
+    case 2:
+    case 4:
+        return QString::number(szám(i));
     case 1:
         return szorzás ? szorzásjel : QStringLiteral(":");
-    case 2:
-        return QString::number(szorzó);
     case 3:
         return QStringLiteral("=");
-    case 4:
-        return QString::number(szorzás ? szorzat : szorzandó);
     default:
         return {};
+    }
+}
+
+int Feladvány::szám(int i) const
+{
+    switch (i) {
+    case 0:
+        return szorzás ? szorzandó : szorzat;
+    case 2:
+        return szorzó;
+    case 4:
+        return szorzás ? szorzat : szorzandó;
+    default:
+        return 0;
     }
 }
 

@@ -21,6 +21,8 @@ struct Feladvány
     static constexpr int elemszám = 5;
     // The text of element i (0..4): number, operator, number, "=", number.
     QString elem(int i) const;
+    // The number element i (0, 2 or 4) shows; 0 for the others.
+    int szám(int i) const;
 };
 
 inline const QString szorzásjel = QStringLiteral("\u00B7");

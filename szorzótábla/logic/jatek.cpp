@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <limits>
 
 Jatek::Jatek(Kellékek kellékek, QObject *parent)
@@ -31,13 +33,15 @@ void Jatek::indul()
 
 void Jatek::új_feladat()
 {
+    if (m_gratulál)
+        return;
     const Beállítások b = m_kellékek.beállítások();
     m_max_szorzó = qint16(b.maximum());
     m_betűalap = ::betűalap(b);
     m_kellékek.véletlen->újravet();
     m_feladvány = feladatot_készít(b, *m_kellékek.véletlen);
     m_rés_tag = m_feladvány.elem(m_feladvány.hiányzó);
-    m_válaszok = válaszokat_készít(m_rés_tag.toInt(), b.válaszszám(), *m_kellékek.véletlen);
+    m_válaszok = válaszokat_készít(m_feladvány.szám(m_feladvány.hiányzó), b.válaszszám(), *m_kellékek.véletlen);
     m_résben = -1;
     m_rés_hibás = false;
     emit feladat_valtozott();
@@ -139,7 +143,7 @@ void Jatek::tick()
         return;
     // A window opened within the half second: the drop is judged once the
     // child is back, not behind the open window.
-    if (m_másik_ablak) {
+    if (másik_ablak_nyitva()) {
         emit ellenorzes_fuggoben(true);
         return;
     }
@@ -149,7 +153,7 @@ void Jatek::tick()
 
 void Jatek::másik_ablak(bool nyitva)
 {
-    m_másik_ablak = nyitva;
+    m_másik_ablak = std::max(0, m_másik_ablak + (nyitva ? 1 : -1));
 }
 
 void Jatek::ellenőrizhető_lesz(bool lehet)

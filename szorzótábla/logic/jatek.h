@@ -38,7 +38,8 @@ public:
     // Start-up: the start time is now, and no check is pending.
     void indul();
     // A new task from the settings in force: every tile back in the row, the
-    // gap empty, nothing to check. The counters stay.
+    // gap empty, nothing to check. The counters stay. Nothing while the game
+    // congratulates: its close brings the next task anyway.
     void új_feladat();
     // Tile `csempe` dropped on task element `elem`: only the gap takes it, and
     // only a tile still in the row. A tile already in the gap goes back. Arms
@@ -58,7 +59,8 @@ public:
     // open over the game, in which case it waits another round. The model's
     // own timer calls it half a second after a drop; tests call it directly.
     void tick();
-    // The settings, help or About window opened (true) or closed over the game.
+    // The settings, help or About window opened (true) or closed over the
+    // game; counted, so one window closing leaves another still open.
     void másik_ablak(bool nyitva);
 
     const Feladvány &feladvány() const { return m_feladvány; }
@@ -85,7 +87,7 @@ public:
     // The text the task row and the tiles are fitted on under the settings of
     // the current task.
     QString betűalap() const { return m_betűalap; }
-    bool másik_ablak_nyitva() const { return m_másik_ablak; }
+    bool másik_ablak_nyitva() const { return m_másik_ablak > 0; }
 
     qint32 megoldva() const { return m_megoldva; }
     qint32 hibák() const { return m_hibák; }
@@ -133,7 +135,7 @@ private:
     bool m_ellenőrizhető = false;
     bool m_rés_hibás = false;
     bool m_függőben = false;
-    bool m_másik_ablak = false;
+    int m_másik_ablak = 0;
     bool m_gratulál = false;
     QString m_betűalap;
     QTimer m_autokész;

@@ -84,6 +84,7 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
 
 void form_szorzotabla::betölt()
 {
+    m_betöltve = true;
     elrendez();
     beáll();
     setFixedSize(size());
@@ -280,6 +281,10 @@ void form_szorzotabla::beáll()
 
 void form_szorzotabla::feladatot_mutat()
 {
+    // Before the load there are no boxes to show it in; the load's own first
+    // task follows.
+    if (!m_betöltve)
+        return;
     const Feladvány &f = m_játék.feladvány();
     megoldások_töröl();
     global::szöveg_illeszt(Pic_feladvány[0], m_játék.betűalap(), 0);
@@ -411,33 +416,45 @@ void form_szorzotabla::gratulációt_mutat()
     connect(ablak, &QDialog::finished, &m_játék, &Jatek::gratuláció_vége);
 }
 
+bool form_szorzotabla::modális_nyitva() const
+{
+    // Also while one waits to be shown: until then it blocks nothing.
+    return m_modális || m_játék.gratulál();
+}
+
 void form_szorzotabla::modálisan(QDialog *ablak)
 {
     // A pending automatic check waits while the window is open.
+    m_modális = ablak;
     m_játék.másik_ablak(true);
-    connect(ablak, &QDialog::finished, this, [this] { m_játék.másik_ablak(false); }, Qt::SingleShotConnection);
+    connect(ablak, &QDialog::finished, this, [this] {
+        m_modális = nullptr;
+        m_játék.másik_ablak(false);
+    }, Qt::SingleShotConnection);
 }
 
 void form_szorzotabla::beállításokat_megjelenít()
 {
     // Made when first shown; OK and "Mégsem" hide it, the title bar's close
     // button throws it away (it deletes itself).
+    if (modális_nyitva())
+        return;
     if (!m_beállítás_ablak || m_beállítás_ablak->megszűnik())
         m_beállítás_ablak = new form_beall(m_beállítások, ablakminta::ablaké(this));
-    if (m_beállítás_ablak->isVisible())
-        return;
     modálisan(m_beállítás_ablak);
     ablakminta::modálisan_megnyit(m_beállítás_ablak);
 }
 
 void form_szorzotabla::súgót_megjelenít()
 {
-    modálisan(súgó::súgó_megjelenít(ablakminta::ablaké(this)));
+    if (!modális_nyitva())
+        modálisan(súgó::súgó_megjelenít(ablakminta::ablaké(this)));
 }
 
 void form_szorzotabla::névjegyet_megjelenít()
 {
-    modálisan(súgó::névjegy_megjelenít());
+    if (!modális_nyitva())
+        modálisan(súgó::névjegy_megjelenít());
 }
 
 void form_szorzotabla::lapnézőt_indít()

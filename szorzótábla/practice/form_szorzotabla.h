@@ -108,6 +108,7 @@ private:
     void enter_lenyomva();
     void gratulációt_mutat();
     void modálisan(QDialog *ablak);
+    bool modális_nyitva() const;
 
     BeallitasKezelo &m_beállítások;
     Kellékek m_kellékek;
@@ -115,6 +116,8 @@ private:
     QPointer<form_beall> m_beállítás_ablak;
     QPointer<QMessageBox> m_lapnéző_hiba;
     QPointer<QDialog> m_gratuláció;
+    QPointer<QDialog> m_modális;  // the settings, help or About window while open
+    bool m_betöltve = false;
 
     UgyfelTerulet *m_ügyfél = nullptr;
     QWidget *m_csempesor = nullptr;  // the answer tiles' row, their parent

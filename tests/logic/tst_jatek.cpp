@@ -215,6 +215,8 @@ void tst_jatek::itelet_data()
         << true << QStringList{"rossz", "tick", "jó", "tick"} << 1 << 1 << "" << false << false;
     QTest::newRow("the tick waits while another window is open")
         << true << QStringList{"rossz", "ablak+", "tick", "tick"} << 0 << 0 << "rossz" << true << true;
+    QTest::newRow("two windows: the tick waits until both are closed")
+        << true << QStringList{"rossz", "ablak+", "ablak+", "ablak-", "tick"} << 0 << 0 << "rossz" << true << true;
     QTest::newRow("the tick judges once the window is closed")
         << true << QStringList{"rossz", "ablak+", "tick", "ablak-", "tick"} << 0 << 1 << "rossz" << false << false;
 }
@@ -347,6 +349,7 @@ void tst_jatek::helyes_valasz_gratulacioval()
     p.játék.tick();
     QVERIFY(!p.játék.ledob(p.rés(), p.csempe(false)));
     p.játék.feladatra_kattint(p.rés());
+    p.játék.új_feladat();
     QCOMPARE(p.napló.size(), 1);
     QCOMPARE(p.játék.feladvány().helyes, régi);
     QCOMPARE(p.játék.megoldva(), 0);

@@ -32,8 +32,8 @@ private slots:
     void kepletek_a_mintapeldan();
     void csempesor_data();
     void csempesor();
-    void betumeret_a_maximum_negyzete_data();
-    void betumeret_a_maximum_negyzete();
+    void betumeret_a_betualapra_data();
+    void betumeret_a_betualapra();
     void indulaskor();
     void menuk();
     void ledobas_es_kattintas_data();
@@ -145,7 +145,7 @@ void tst_form_szorzotabla::csempesor()
 // The task row and the tiles take the largest size at which the maximum
 // factor squared fits, in one-table practice as in random practice, whatever
 // the table.
-void tst_form_szorzotabla::betumeret_a_maximum_negyzete_data()
+void tst_form_szorzotabla::betumeret_a_betualapra_data()
 {
     QTest::addColumn<int>("tábla");  // 0: random practice
     QTest::addColumn<int>("maximum");
@@ -158,7 +158,7 @@ void tst_form_szorzotabla::betumeret_a_maximum_negyzete_data()
     QTest::newRow("table 9, maximum 3") << 9 << 3;
 }
 
-void tst_form_szorzotabla::betumeret_a_maximum_negyzete()
+void tst_form_szorzotabla::betumeret_a_betualapra()
 {
     QFETCH(int, tábla);
     QFETCH(int, maximum);

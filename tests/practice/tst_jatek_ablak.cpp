@@ -182,8 +182,11 @@ void tst_jatek_ablak::masik_ablak_alatt_a_jatek_tudja()
             QMetaObject::invokeMethod(modális, "reject");
         });
         a.findChild<QAction *>(QString::fromUtf8(menüpont))->trigger();
-        // The menu's action returns with the window up.
+        // The menu's action returns with the window up; another opens
+        // nothing more while it is.
         QVERIFY2(a.játék().másik_ablak_nyitva(), menüpont);
+        for (const char *más : {"menü_Beállítások", "menü_Súgó", "menü_Névjegy"})
+            a.findChild<QAction *>(QString::fromUtf8(más))->trigger();
         QTRY_COMPARE(válaszoló.látott(), 1);
         QVERIFY2(!válaszoló.beragadt(), menüpont);
         QVERIFY2(nyitva_tudta, menüpont);
