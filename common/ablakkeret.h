@@ -28,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ablakkeret {
@@ -157,6 +158,15 @@ public:
         m_ablakok.insert(azonosító, ablak);
     }
 
+    // After the answer: `ellenőriz` runs from the event loop whenever the
+    // window manager changes the frame of window `azonosító` (it does when
+    // the window's hints change, a fixed size dropping the resize handle).
+    void változást_figyel(xcb_window_t azonosító, QObject *figyelő, std::function<void(QMargins)> ellenőriz)
+    {
+        m_figyeltek.removeIf([](const auto &bejegyzés) { return !bejegyzés.value().first; });
+        m_figyeltek.insert(azonosító, {figyelő, std::move(ellenőriz)});
+    }
+
     bool nativeEventFilter(const QByteArray &típus, void *üzenet, qintptr *) override
     {
         if (típus != "xcb_generic_event_t")
@@ -165,7 +175,18 @@ public:
         if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
-        if (p->atom != m_kiterjedés || !m_ablakok.contains(p->window))
+        if (p->atom != m_kiterjedés)
+            return false;
+        if (const auto figyelt = m_figyeltek.constFind(p->window); figyelt != m_figyeltek.cend() && figyelt->first) {
+            const xcb_window_t azonosító = p->window;
+            const xcb_atom_t kiterjedés = m_kiterjedés;
+            const auto ellenőriz = figyelt->second;
+            QMetaObject::invokeMethod(figyelt->first, [azonosító, kiterjedés, ellenőriz] {
+                if (const auto k = olvas(azonosító, kiterjedés))
+                    ellenőriz(*k);
+            }, Qt::QueuedConnection);
+        }
+        if (!m_ablakok.contains(p->window))
             return false;
         const QPointer<QWidget> ablak = m_ablakok.take(p->window);
         if (ablak) {
@@ -180,24 +201,34 @@ public:
     }
 
 private:
-    static void megjött(QWidget *ablak, xcb_window_t azonosító, xcb_atom_t kiterjedés)
+    // The frame the window manager has set on window `azonosító`, if any.
+    static std::optional<QMargins> olvas(xcb_window_t azonosító, xcb_atom_t kiterjedés)
     {
         xcb_connection_t *c = kapcsolat();
-        Várakozó *v = Várakozó::ablaké(ablak);
-        if (!c || !v || !v->vár_még())
-            return;  // too late: the window went on without it
+        if (!c)
+            return std::nullopt;
         const Válasz<xcb_get_property_reply_t> r(xcb_get_property_reply(
             c, xcb_get_property(c, 0, azonosító, kiterjedés, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) == 16) {
-            // left, right, top, bottom
-            const auto *k = static_cast<const uint32_t *>(xcb_get_property_value(r.get()));
-            ablak->setProperty(ígért_keret, QVariant::fromValue(QMargins(int(k[0]), int(k[2]), int(k[1]), int(k[3]))));
-        }
+        if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16)
+            return std::nullopt;
+        // left, right, top, bottom
+        const auto *k = static_cast<const uint32_t *>(xcb_get_property_value(r.get()));
+        return QMargins(int(k[0]), int(k[2]), int(k[1]), int(k[3]));
+    }
+
+    static void megjött(QWidget *ablak, xcb_window_t azonosító, xcb_atom_t kiterjedés)
+    {
+        Várakozó *v = Várakozó::ablaké(ablak);
+        if (!v || !v->vár_még())
+            return;  // too late: the window went on without it
+        if (const auto k = olvas(azonosító, kiterjedés))
+            ablak->setProperty(ígért_keret, QVariant::fromValue(*k));
         v->kész();
     }
 
     xcb_atom_t m_kiterjedés = XCB_ATOM_NONE;
     QHash<xcb_window_t, QPointer<QWidget>> m_ablakok;
+    QHash<xcb_window_t, std::pair<QPointer<QObject>, std::function<void(QMargins)>>> m_figyeltek;
 };
 
 }  // namespace részlet
@@ -245,21 +276,24 @@ inline void ha_megvan(QWidget *ablak, std::function<void()> teendő)
         teendő();
 }
 
-// The frame around `ablak`: the one Qt knows once the window is mapped, until
-// then the one the window manager promised, else none.
+// The frame around `ablak`: the one the window manager last said it gives
+// the window (it says so again whenever it changes it, which Qt may not see
+// at once), else the one Qt knows once the window is mapped, else none.
 inline QMargins keret(const QWidget *ablak)
 {
-    const QMargins tudott = részlet::qt_tudja(ablak);
-    if (!tudott.isNull())
-        return tudott;
-    return ablak->property(ígért_keret).value<QMargins>();
+    const QVariant mondott = ablak->property(ígért_keret);
+    if (mondott.isValid())
+        return mondott.value<QMargins>();
+    return részlet::qt_tudja(ablak);
 }
 
 // Runs `igazít` again once the window is shown and Qt knows its real frame,
 // when that differs from the frame it was placed by: a window manager sizes
 // its promise by the hints of the moment, and a window made fixed-size later
-// loses its resize handle. Runs each time the frame changes, never on a
-// mere move, so a window the user moved stays where it was put.
+// loses its resize handle, maybe only after the window is up. Runs each time
+// the frame changes (seen at a paint or a move, or told by the window
+// manager), never on a mere move, so a window the user moved stays where it
+// was put.
 class Figyelő : public QObject
 {
 public:
@@ -268,24 +302,38 @@ public:
         , m_ablak(ablak)
         , m_igazít(std::move(igazít))
     {
-        ablak->installEventFilter(this);
+        // A window manager that was asked for the frame says each change of
+        // it; from any other, the frame is what Qt learns once the window is
+        // up (the first paint comes after it is mapped, and so framed).
+        m_mondja = részlet::Várakozó::ablaké(ablak) != nullptr;
+        if (m_mondja)
+            részlet::Válaszfigyelő::egy().változást_figyel(xcb_window_t(ablak->winId()), this,
+                                                           [this](QMargins k) { ellenőriz(k); });
+        else
+            ablak->installEventFilter(this);
     }
 
     bool eventFilter(QObject *, QEvent *e) override
     {
-        // The first paint comes after the window is mapped, and so framed.
-        if ((e->type() == QEvent::Paint || e->type() == QEvent::Move) && m_ablak->isVisible()
-            && !(m_ablak->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-            const QMargins valódi = részlet::qt_tudja(m_ablak);
-            if (!valódi.isNull() && valódi != m_ablak->property(ígért_keret).value<QMargins>()) {
-                m_ablak->setProperty(ígért_keret, QVariant::fromValue(valódi));
-                m_igazít();
-            }
-        }
+        if (e->type() == QEvent::Paint || e->type() == QEvent::Move)
+            ellenőriz(részlet::qt_tudja(m_ablak));
         return false;
     }
 
 private:
+    void ellenőriz(const QMargins &valódi)
+    {
+        if (valódi.isNull() || valódi == m_ablak->property(ígért_keret).value<QMargins>())
+            return;
+        m_ablak->setProperty(ígért_keret, QVariant::fromValue(valódi));
+        if (m_ablak->isVisible()
+            && !(m_ablak->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            m_igazít();
+    }
+
+    bool m_mondja = false;
+
+
     QWidget *m_ablak;
     std::function<void()> m_igazít;
 };

@@ -77,11 +77,7 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
     játékot_köt();
 
     // The layout goes by the window's outer size: it waits for the frame the
-    // window manager will give it. Asked with the window fixed in size, as it
-    // will be shown: a window manager frames a resizable window otherwise
-    // (with a resize handle), and may change the frame after the window is
-    // up without the toolkit noticing.
-    setFixedSize(size());
+    // window manager will give it.
     ablakkeret::kér(this);
     ablakkeret::ha_megvan(this, [this] { betölt(); });
 }
@@ -89,8 +85,6 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
 void form_szorzotabla::betölt()
 {
     m_betöltve = true;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     elrendez();
     beáll();
     setFixedSize(size());
