@@ -208,13 +208,16 @@ std::optional<QMap<QString, QVariant>> qsettings_mentése(const QByteArray &báj
         return std::nullopt;
     {
         QSettings s(f.fileName(), QSettings::IniFormat);
+        // Only the text matters here: written in place, not through a
+        // replacing copy with its syncs to the disk.
+        s.setAtomicSyncRequired(false);
         for (size_t i = 0; i < kulcsok.size(); ++i) {
             const QString kulcs = QStringLiteral("opt/") + kulcsok[i].kulcs;
             s.setValue(kulcs, QString::number(állapot[i]));
             kell.insert(kulcs, QString::number(állapot[i]));
         }
     }
-    // QSettings replaces the file, so it is read again by name.
+    // Read again by name: the file QSettings wrote.
     const std::optional<QMap<QString, QVariant>> lett = ini_bejegyzései(fájl_tartalma(f.fileName()));
     if (!lett || lett->keys() != kell.keys())
         return std::nullopt;
