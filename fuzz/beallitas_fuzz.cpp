@@ -21,8 +21,8 @@ std::unique_ptr<BeállításVizsgáló> vizsgáló;
 // QSettings keeps the files it has read in a process-wide cache, so every
 // input would leave a different set of parsed files behind. libFuzzer takes
 // an input that ends with more memory allocated than it started with for a
-// possible leak: it runs it again and scans the whole heap, which took three
-// quarters of the time. The cache holds files up to a cost of 100, a file
+// possible leak: it runs it again and scans the whole heap, which took two
+// thirds of the time. The cache holds files up to a cost of 100, a file
 // costing 10 plus a quarter of the keys read from it, and drops the least
 // recently used first. A file of 360 keys, read once, fills it alone: held
 // open during an input (an open file stays out of the cache), closed and
