@@ -19,7 +19,12 @@
 #include <QTemporaryFile>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,13 +47,26 @@ QString leírás(const Állapot &á)
 
 // Every entry of an INI text as QSettings reads it, lines it cannot make
 // sense of skipped; nullopt only when the text cannot be put in a file for
-// it. A fresh file each time: QSettings caches by file name.
+// it. The text goes into an anonymous file in memory (no file to create and
+// remove on a disk for every reading), opened by name. QSettings caches what
+// it read by name, size and time, and the number in the name comes round
+// again, so each file gets a time of its own, far from the ones the store
+// gives its own such files.
 std::optional<QMap<QString, QVariant>> ini_bejegyzései(const QByteArray &bájtok)
 {
-    QTemporaryFile f;
-    if (!f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
+    static qint64 sorszám = 1'000'000'000;
+    const int fd = ::memfd_create("zimzom-vizsgalat", MFD_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    QSettings s(f.fileName(), QSettings::IniFormat);
+    const timespec idő[2] = {{++sorszám, 0}, {sorszám, 0}};
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (f.write(bájtok) != bájtok.size() || !f.flush() || ::futimens(fd, idő) != 0)
+        return std::nullopt;
+    QSettings s(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
     const QStringList kulcsok = s.allKeys();
     if (s.status() == QSettings::AccessError)
         return std::nullopt;
@@ -176,29 +194,35 @@ QByteArray fájl_tartalma(const QString &útvonal)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The entries of `bájtok` after plain QSettings writes `állapot` into it,
-// when that file gives back every entry it should (the parsed ones, ours set);
-// nullopt when it does not, and then a save must leave the store alone.
-std::optional<QMap<QString, QVariant>> qsettings_mentése(const QByteArray &bájtok, const Állapot &állapot)
+// The entries of `bájtok` (`bejegyzések` as read from it) after plain
+// QSettings writes `állapot` into it, when that file gives back every entry
+// it should (the parsed ones, ours set); nullopt when it does not, and then a
+// save must leave the store alone.
+std::optional<QMap<QString, QVariant>> qsettings_mentése(const QByteArray &bájtok,
+                                                         const QMap<QString, QVariant> &bejegyzések,
+                                                         const Állapot &állapot)
 {
-    std::optional<QMap<QString, QVariant>> kell = ini_bejegyzései(bájtok);
+    QMap<QString, QVariant> kell = bejegyzések;
     QTemporaryFile f;
-    if (!kell || !f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
+    if (!f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
         return std::nullopt;
     {
         QSettings s(f.fileName(), QSettings::IniFormat);
+        // Only the text matters here: written in place, not through a
+        // replacing copy with its syncs to the disk.
+        s.setAtomicSyncRequired(false);
         for (size_t i = 0; i < kulcsok.size(); ++i) {
             const QString kulcs = QStringLiteral("opt/") + kulcsok[i].kulcs;
             s.setValue(kulcs, QString::number(állapot[i]));
-            kell->insert(kulcs, QString::number(állapot[i]));
+            kell.insert(kulcs, QString::number(állapot[i]));
         }
     }
-    // QSettings replaces the file, so it is read again by name.
+    // Read again by name: the file QSettings wrote.
     const std::optional<QMap<QString, QVariant>> lett = ini_bejegyzései(fájl_tartalma(f.fileName()));
-    if (!lett || lett->keys() != kell->keys())
+    if (!lett || lett->keys() != kell.keys())
         return std::nullopt;
     for (auto it = lett->cbegin(); it != lett->cend(); ++it) {
-        if (!ugyanaz(it.value(), kell->value(it.key())))
+        if (!ugyanaz(it.value(), kell.value(it.key())))
             return std::nullopt;
     }
     return lett;
@@ -226,7 +250,38 @@ QByteArray beállítás_fájl(const QByteArray &bemenet)
     return ini;
 }
 
+struct BeállításVizsgáló::Részek
+{
+    explicit Részek(const QString &mappa)
+        : tármappa(mappa + QStringLiteral("/Zimzom"))
+        , fájl(tármappa + QStringLiteral("/szorzótábla.ini"))
+        , tár(BeállításTár::fájlban(fájl))
+        , kezelő(tár)
+    {
+        QDir(tármappa).removeRecursively();
+        QDir().mkpath(tármappa);
+    }
+
+    const QString tármappa;
+    const QString fájl;
+    const BeállításTár tár;
+    BeallitasKezelo kezelő;
+    std::unique_ptr<form_beall> párbeszéd;  // made at the first input, after the first load
+};
+
+BeállításVizsgáló::BeállításVizsgáló(const QString &mappa)
+    : m(std::make_unique<Részek>(mappa))
+{
+}
+
+BeállításVizsgáló::~BeállításVizsgáló() = default;
+
 QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &mappa)
+{
+    return BeállításVizsgáló(mappa).vizsgál(bemenet);
+}
+
+QStringList BeállításVizsgáló::vizsgál(const QByteArray &bemenet)
 {
     QStringList hibák;
     const quint8 mód = bemenet.isEmpty() ? 0 : quint8(bemenet[0]);
@@ -234,10 +289,14 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
     const bool választ = (mód & 4) && bemenet.size() > 1;
     const quint8 választás = bemenet.size() > 1 ? quint8(bemenet[1]) : 0;
 
-    const QString tármappa = mappa + QStringLiteral("/Zimzom");
-    const QString fájl = tármappa + QStringLiteral("/szorzótábla.ini");
-    QDir(tármappa).removeRecursively();
-    QDir().mkpath(tármappa);
+    const QString &tármappa = m->tármappa;
+    const QString &fájl = m->fájl;
+    // The folder holds only what the last input left in the file's place:
+    // anything else broke a rule there, and the run ended.
+    if (QFileInfo(fájl).isDir())
+        QDir(fájl).removeRecursively();
+    else
+        QFile::remove(fájl);
     const QByteArray tartalom = beállítás_fájl(bemenet);
     if (mappa_a_helyén) {
         QDir().mkpath(fájl);
@@ -252,12 +311,15 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
         mappa_a_helyén ? std::nullopt : ini_bejegyzései(tartalom);
     const Állapot betöltött = várt_állapot(előtte, friss_állapot());
 
-    // Load: the first read of the settings in force; the dialog shows them.
-    const BeállításTár tár = BeállításTár::fájlban(fájl);
-    BeallitasKezelo kezelő(tár);
+    // Load: the first read of the settings in force, as at a program start;
+    // the dialog shows them (a new one, or the one kept from the last input).
+    const BeállításTár &tár = m->tár;
+    BeallitasKezelo &kezelő = m->kezelő;
+    kezelő.elvet();
     összevet(betöltött, olvasott_állapot(kezelő, hibák, QStringLiteral("load")), hibák, QStringLiteral("load"));
-    form_beall párbeszéd(kezelő);
-    form_beall *d = &párbeszéd;
+    if (!m->párbeszéd)
+        m->párbeszéd = std::make_unique<form_beall>(kezelő);
+    form_beall *d = m->párbeszéd.get();
     vezérlők_rendben(*d, kezelő, hibák, QStringLiteral("load"));
 
     if (!hibák.isEmpty())  // the edits below need sound controls
@@ -302,7 +364,7 @@ QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &ma
     // QSettings writes some keys in a form it cannot read back; a save that
     // would leave such a file must not happen.
     const std::optional<QMap<QString, QVariant>> várt =
-        előtte ? qsettings_mentése(tartalom, megerősített) : std::nullopt;
+        előtte ? qsettings_mentése(tartalom, *előtte, megerősített) : std::nullopt;
     if (!várt) {
         // A store we could not read, or could not write so that it gives
         // back every entry, is left exactly as it was.

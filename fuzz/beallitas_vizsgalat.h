@@ -18,9 +18,30 @@
 #include <QString>
 #include <QStringList>
 
-// Writes the file under `mappa`, loads the settings in force from it, shows
-// them in the dialog, then presses "Mégsem" and OK there. Returns the rules
-// that were broken; empty when all held.
+#include <memory>
+
+// The settings in force and their dialog on one store under `mappa`. Like the
+// main window, it makes the dialog once and shows it again for every input;
+// each input starts as a program start does, reading the store afresh.
+class BeállításVizsgáló
+{
+public:
+    explicit BeállításVizsgáló(const QString &mappa);
+    ~BeállításVizsgáló();
+    BeállításVizsgáló(const BeállításVizsgáló &) = delete;
+    BeállításVizsgáló &operator=(const BeállításVizsgáló &) = delete;
+
+    // Writes the file, loads the settings in force from it, shows them in
+    // the dialog, then presses "Mégsem" and OK there. Returns the rules that
+    // were broken; empty when all held.
+    QStringList vizsgál(const QByteArray &bemenet);
+
+private:
+    struct Részek;
+    std::unique_ptr<Részek> m;
+};
+
+// One input on a store and dialog of its own.
 QStringList beállítás_vizsgálat(const QByteArray &bemenet, const QString &mappa);
 
 // The file content and layout the input asks for, as beállítás_vizsgálat

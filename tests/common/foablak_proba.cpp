@@ -2,7 +2,7 @@
 #include "foablak_proba.h"
 
 #include "kepdoboz.h"
-#include "veletlen.h"
+#include "mag_veletlen.h"
 
 FőablakPróba::FőablakPróba(const std::function<void(BeallitasKezelo &)> &előtte)
 {
@@ -12,7 +12,7 @@ FőablakPróba::FőablakPróba(const std::function<void(BeallitasKezelo &)> &el�
     k.óra = [this] { return most; };
     k.sípoló = [this] { ++sípolások; };
     k.kilépő = [this] { ++kilépések; };
-    k.véletlen = std::make_shared<ÓraVéletlen>();
+    k.véletlen = std::make_shared<MagVéletlen>();
     ablak = std::make_unique<form_szorzotabla>(beállítások, k);
 }
 

@@ -6,10 +6,10 @@
 #include "ablakminta.h"
 #include "frm_uzenet.h"
 #include "kepdoboz.h"
+#include "mag_veletlen.h"
 #include "modalis_valaszolo.h"
 #include "szkript_veletlen.h"
 #include "twips.h"
-#include "veletlen.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -220,7 +220,7 @@ void tst_frm_uzenet::valodi_veletlennel_mind_a_tiz_elojon()
 {
     // With ten equally likely messages, 400 calls miss one of them with a
     // probability of about 10 × 0.9^400, that is never in practice.
-    ÓraVéletlen véletlen;
+    MagVéletlen véletlen;
     QSet<QString> látottak;
     for (int hívás = 0; hívás < 400 && látottak.size() < üzenetek.size(); ++hívás) {
         const Látott látott = megnyit(nullptr, false, véletlen);

@@ -10,8 +10,13 @@ ACTIONS (default 300, or ZIMZOM_MAJOM_LEPES) bounds the run and SEED (default
 a fixed number, or ZIMZOM_MAJOM_MAG) chooses the actions, so the test command
 plays the same run on every machine. For exploring, ZIMZOM_MAJOM_MASODPERC
 bounds the run by time instead and ZIMZOM_MAJOM_MAG=ora takes the seed from
-the clock; the seed is printed at the start so a failing run can be repeated. Checked after every action: the program runs and answers on
-the bus within a few seconds; at most one tile is out of the row, and only
+the clock; the seed is printed at the start so a failing run can be repeated.
+A failure leaves a screenshot, majom_hiba.png, in ZIMZOM_MAJOM_MAPPA (the
+test's folder in the build tree under CTest), else in a new temporary folder;
+never in the folder the script was started from.
+
+Checked after every action: the program runs and answers on the bus within a
+few seconds; at most one tile is out of the row, and only
 while the gap shows its number; exactly one tile (or the gap) carries the
 right answer; the statistics line has its exact format, its counters never go
 down, a checked row counts exactly once and right or wrong as the row was,
@@ -24,6 +29,7 @@ import random
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 from gi.repository import Atspi, GLib
@@ -479,6 +485,17 @@ class Monkey:
         return steps, time.time() - started
 
 
+def screenshot(folder):
+    """The screen as the failure left it, in the run's own folder."""
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+    else:
+        folder = tempfile.mkdtemp(prefix="zimzom-majom-")
+    path = os.path.join(folder, "majom_hiba.png")
+    if subprocess.run(["import", "-window", "root", path], check=False).returncode == 0:
+        print("screenshot:", path)
+
+
 def main():
     program = sys.argv[1]
     actions = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("ZIMZOM_MAJOM_LEPES", 300))
@@ -505,7 +522,7 @@ def main():
                          sorted(v.hidden_tiles), v.statistics))
             except (Failure, GLib.GError) as again:
                 print("half a second later:", again)
-        subprocess.run(["import", "-window", "root", "majom_hiba.png"], check=False)
+        screenshot(os.environ.get("ZIMZOM_MAJOM_MAPPA"))
         print("majom: 0 passed, 1 failed")
         sys.exit(1)
     finally:

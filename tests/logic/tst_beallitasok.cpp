@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -287,53 +288,84 @@ void tst_beallitasok::hibas_ertek_data()
     QTest::addColumn<QString>("kulcs");
     QTest::addColumn<QByteArray>("sorok");  // the [opt] section's lines
     QTest::addColumn<bool>("érvényes");
+    QTest::addColumn<bool>("átállítva");   // loaded over changed values, not fresh ones
 
-    for (auto it = más_értékek.cbegin(); it != más_értékek.cend(); ++it) {
-        const QString &kulcs = it.key();
-        const QByteArray k = kulcs.toLatin1();
-        const QByteArray v = QByteArray::number(it.value());
-        const int legnagyobb = beállítás_sor(beállítás(kulcs)).legnagyobb();
-        const auto sor = [&](const char *eset, const QByteArray &nyers, bool érvényes = false) {
-            QTest::addRow("%s: %s", qPrintable(kulcs), eset) << kulcs << k + "=" + nyers << érvényes;
-        };
-        sor("érvényes", v, true);
-        sor("üres", "");
-        sor("betűk", "abc");
-        sor("negatív", "-" + v);
-        sor("előjeles", "+" + v);
-        sor("szóköz előtte", "\" " + v + "\"");
-        sor("szóköz utána", "\"" + v + " \"");
-        sor("újsor utána", v + "\\n");
-        sor("lezáratlan idézőjel", "\"" + v);
-        sor("vezető nulla", "0" + v);
-        sor("tizedes", v + ".0");
-        sor("kitevős", "1e2");
-        sor("tizenhatos", "0x" + v);
-        sor("tartomány fölött", QByteArray::number(legnagyobb + 1));
-        sor("99", "99");
-        sor("16 bites előjelesbe nem fér", "40000");
-        sor("16 bitbe nem fér", QByteArray::number(65536 + it.value()));
-        sor("nagyon hosszú", QByteArray(5000, '1'));
-        sor("lista", v + "," + v);
-        sor("érvénytelen változó", "@Invalid()");
-        // Of a key given twice, the last one counts.
-        sor("kétszer, utoljára rossz", v + "\n" + k + "=abc");
-        sor("kétszer, utoljára jó", "abc\n" + k + "=" + v, true);
-        QTest::addRow("%s: nagybetűs kulcs", qPrintable(kulcs)) << kulcs << k.toUpper() + "=" + v << false;
+    for (const bool átállítva : {false, true}) {
+        const char *mire = átállítva ? "átállítottra" : "frissre";
+        for (auto it = más_értékek.cbegin(); it != más_értékek.cend(); ++it) {
+            const QString &kulcs = it.key();
+            const QByteArray k = kulcs.toLatin1();
+            const QByteArray v = QByteArray::number(it.value());
+            const int legnagyobb = beállítás_sor(beállítás(kulcs)).legnagyobb();
+            const auto sor = [&](const char *eset, const QByteArray &nyers, bool érvényes = false) {
+                QTest::addRow("%s: %s, %s", qPrintable(kulcs), eset, mire)
+                    << kulcs << k + "=" + nyers << érvényes << átállítva;
+            };
+            sor("érvényes", v, true);
+            sor("üres", "");
+            sor("betűk", "abc");
+            sor("negatív", "-" + v);
+            sor("előjeles", "+" + v);
+            sor("szóköz előtte", "\" " + v + "\"");
+            sor("szóköz utána", "\"" + v + " \"");
+            sor("újsor utána", v + "\\n");
+            sor("lezáratlan idézőjel", "\"" + v);
+            sor("vezető nulla", "0" + v);
+            sor("tizedes", v + ".0");
+            sor("kitevős", "1e2");
+            sor("tizenhatos", "0x" + v);
+            sor("tartomány fölött", QByteArray::number(legnagyobb + 1));
+            sor("99", "99");
+            sor("16 bites előjelesbe nem fér", "40000");
+            sor("16 bitbe nem fér", QByteArray::number(65536 + it.value()));
+            sor("nagyon hosszú", QByteArray(5000, '1'));
+            sor("lista", v + "," + v);
+            sor("érvénytelen változó", "@Invalid()");
+            // Of a key given twice, the last one counts.
+            sor("kétszer, utoljára rossz", v + "\n" + k + "=abc");
+            sor("kétszer, utoljára jó", "abc\n" + k + "=" + v, true);
+            QTest::addRow("%s: nagybetűs kulcs, %s", qPrintable(kulcs), mire)
+                << kulcs << k.toUpper() + "=" + v << false << átállítva;
+        }
     }
 }
 
-// A stored text that this program could not have written counts as absent.
+// A stored text that this program could not have written counts as absent,
+// as does every key the file leaves out: an option group falls back to its
+// fresh value, a list or a check box keeps what it holds. Loaded over changed
+// values too, where falling back and keeping differ.
 void tst_beallitasok::hibas_ertek()
 {
     QFETCH(QString, kulcs);
     QFETCH(QByteArray, sorok);
     QFETCH(bool, érvényes);
-    const Beállítás melyik = beállítás(kulcs);
+    QFETCH(bool, átállítva);
+    const QSet<QString> opciócsoportok{"tip", "optsztabla", "optmuv"};
+    // A valid value of every key other than the fresh one and, where there
+    // is one, other than the one stored.
+    const QMap<QString, int> harmadik{{"tip", 1}, {"optsztabla", 0}, {"optmuv", 2}, {"kivalsztabla", 5},
+                                      {"max", 2}, {"valaszszam", 2}, {"gratula", 0}, {"autokesz", 1}};
+
+    const QMap<QString, int> friss = állapot(Beállítások());
+    BeallitasKezelo k{BeállításTár()};
+    QMap<QString, int> előtte = friss;
+    if (átállítva) {
+        for (auto it = harmadik.cbegin(); it != harmadik.cend(); ++it)
+            QVERIFY(k.módosít(beállítás(it.key()), it.value()));
+        előtte = állapot(k.érvényes());
+    }
 
     fájlba(tárfájl(), "[opt]\n" + sorok + "\n");
-    BeallitasKezelo k{BeállításTár()};
-    QCOMPARE(k.érvényes().index(melyik), érvényes ? más_értékek.value(kulcs) : beállítás_sor(melyik).friss);
+    // Fresh: the first read loads the file. Changed: loaded again over them.
+    if (átállítva)
+        k.beállítás_betölt();
+
+    QMap<QString, int> várt;
+    for (auto it = előtte.cbegin(); it != előtte.cend(); ++it)
+        várt.insert(it.key(), opciócsoportok.contains(it.key()) ? friss.value(it.key()) : it.value());
+    if (érvényes)
+        várt[kulcs] = más_értékek.value(kulcs);
+    QCOMPARE(állapot(k.érvényes()), várt);
 }
 
 void tst_beallitasok::hibas_tar_data()

@@ -3,6 +3,7 @@
 // factors and hidden element.
 #include "beallitasok.h"
 #include "feladat.h"
+#include "mag_veletlen.h"
 #include "szkript_veletlen.h"
 
 #include <QTest>
@@ -99,7 +100,7 @@ void tst_feladat::szkriptelt()
 
 void tst_feladat::egy_tablanal_a_tabla_sosem_hianyzik()
 {
-    ÓraVéletlen véletlen;
+    MagVéletlen véletlen;
     for (const auto hiány : {H::tag, H::vegyes}) {
         QSet<int> látott;
         for (int i = 0; i < 2000; ++i) {
@@ -116,7 +117,7 @@ void tst_feladat::egy_tablanal_a_tabla_sosem_hianyzik()
 
 void tst_feladat::osztas_mindig_maradek_nelkul()
 {
-    ÓraVéletlen véletlen;
+    MagVéletlen véletlen;
     for (int i = 0; i < 2000; ++i) {
         const Feladvány f = feladatot_készít(beállítás(false, 9, 20, M::osztás, H::vegyes), véletlen);
         QCOMPARE(f.elem(0).toInt() / f.elem(2).toInt(), f.elem(4).toInt());

@@ -3,7 +3,7 @@
 // task row, right and wrong answers, the automatic check and everything that
 // can happen before its tick, the statistics line and the counters.
 #include "jatek.h"
-#include "veletlen.h"
+#include "mag_veletlen.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,7 +18,7 @@ struct Próba
 {
     Beállítások beállítások;
     QDateTime most = QDateTime(QDate(2026, 12, 12), QTime(9, 0));
-    Jatek játék{{[this] { return most; }, std::make_shared<ÓraVéletlen>(), [this] { return beállítások; }}};
+    Jatek játék{{[this] { return most; }, std::make_shared<MagVéletlen>(), [this] { return beállítások; }}};
     int sípolások = 0;
     QStringList napló;  // the order in which the run tells what happened
 

@@ -2,6 +2,7 @@
 // The answer tiles' numbers: the spread rule, the distractor ranges and the
 // position of the right answer.
 #include "valaszok.h"
+#include "mag_veletlen.h"
 #include "szkript_veletlen.h"
 
 #include <QSet>
@@ -56,7 +57,7 @@ void tst_valaszok::tartomany()
     QFETCH(int, helyes);
     QFETCH(int, tól);
     QFETCH(int, ig);
-    ÓraVéletlen véletlen;
+    MagVéletlen véletlen;
     QSet<int> látott;
     for (int i = 0; i < 3000; ++i) {
         const Válaszsor sor = válaszokat_készít(helyes, 6, véletlen);
@@ -93,7 +94,7 @@ void tst_valaszok::szkriptelt_huzasok()
 
 void tst_valaszok::sok_veletlen_feladat()
 {
-    ÓraVéletlen véletlen;
+    MagVéletlen véletlen;
     for (int n = 2; n <= 6; ++n) {
         QSet<int> helyes_helyek;
         for (int helyes = 1; helyes <= 400; helyes += 1) {
