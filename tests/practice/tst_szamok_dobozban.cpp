@@ -8,35 +8,15 @@
 #include "beallitas_kezelo.h"
 #include "form_szorzotabla.h"
 #include "kepdoboz.h"
+#include "mag_veletlen.h"
 #include "twips.h"
-#include "veletlen.h"
 
 #include <QFontMetricsF>
 #include <QTest>
 
-#include <random>
 
 namespace {
 
-// Draws from a fixed seed, also across new tasks, so a failing row replays.
-class MagVéletlen final : public VéletlenForrás
-{
-public:
-    explicit MagVéletlen(unsigned mag)
-        : m_gép(mag)
-    {
-    }
-    float húz() override
-    {
-        const float r = std::uniform_real_distribution<float>(0, 1)(m_gép);
-        return r < 1 ? r : 0;  // libstdc++ may round up to 1
-    }
-
-private:
-    std::mt19937 m_gép;
-};
-
-constexpr unsigned mag = 20261213;
 constexpr int feladatok = 40;
 
 // Whether the number `doboz` shows lies inside it at the size it is drawn,
@@ -67,7 +47,6 @@ class tst_szamok_dobozban : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qInfo("random seed %u", mag); }
     void cleanup() { twips::képernyő_helyett(QSizeF()); }
     void minden_szam_befer_data();
     void minden_szam_befer();
@@ -102,7 +81,7 @@ void tst_szamok_dobozban::minden_szam_befer()
     válaszszámot_állít(beállítások, 6);
     form_szorzotabla::Kellékek k = form_szorzotabla::valódi_kellékek();
     k.sípoló = [] {};
-    k.véletlen = std::make_shared<MagVéletlen>(mag);
+    k.véletlen = std::make_shared<MagVéletlen>();
     form_szorzotabla a(beállítások, k);
     const auto rés = [&a] { return a.feladvány().hiányzó; };
     for (int f = 0; f < feladatok; ++f) {
