@@ -81,3 +81,17 @@ Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForr�
     f.hiányzó = hiányzó_elem(beállítás.játéktípus(), beállítás.egy_tábla(), véletlen);
     return f;
 }
+
+Feladvány feladat_tényezőkkel(const Beállítások &beállítás, bool szorzás, int szorzandó, int szorzó,
+                              VéletlenForrás &véletlen)
+{
+    Feladvány f;
+    f.szorzás = szorzás;
+    f.szorzandó = qint16(szorzandó);
+    f.szorzó = qint16(szorzó);
+    f.szorzat = qint16(szorzandó * szorzó);
+    for (int i = 0; i < Feladvány::elemszám; ++i)
+        f.helyes += f.elem(i);
+    f.hiányzó = hiányzó_elem(beállítás.játéktípus(), beállítás.egy_tábla(), véletlen);
+    return f;
+}

@@ -30,3 +30,7 @@ inline const QString szorzásjel = QStringLiteral("\u00B7");
 // Reads the practice mode, the table, the maximum, the operation and the
 // game type.
 Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForrás &véletlen);
+// The task of a given multiplication, shown as itself or as the division;
+// only the hidden element is drawn, as for any task of these settings.
+Feladvány feladat_tényezőkkel(const Beállítások &beállítás, bool szorzás, int szorzandó, int szorzó,
+                              VéletlenForrás &véletlen);
