@@ -2,6 +2,7 @@
 #include "jatek.h"
 
 #include "statisztika.h"
+#include "valasz_naplo.h"
 #include "veletlen.h"
 
 #include <QLocale>
@@ -11,6 +12,7 @@
 Jatek::Jatek(Kellékek kellékek, QObject *parent)
     : QObject(parent)
     , m_kellékek(std::move(kellékek))
+    , m_ismétlő([this] { return korábbi_tények(); })
 {
 }
 
@@ -25,7 +27,10 @@ void Jatek::új_feladat()
     const Beállítások b = m_kellékek.beállítások();
     m_max_szorzó = qint16(b.maximum());
     m_kellékek.véletlen->újravet();
-    m_feladvány = feladatot_készít(b, *m_kellékek.véletlen);
+    const bool ismétlés = m_kellékek.ismétlés && m_kellékek.ismétlés();
+    m_feladvány = m_ismétlő.következő(b, *m_kellékek.véletlen, ismétlés);
+    m_feladat_kezdete = m_kellékek.óra();
+    m_volt_ellenőrzés = false;
     m_rés_tag = m_feladvány.elem(m_feladvány.hiányzó);
     m_válaszok = válaszokat_készít(m_rés_tag.toInt(), b.válaszszám(), *m_kellékek.véletlen);
     m_résben = -1;
@@ -34,10 +39,11 @@ void Jatek::új_feladat()
     tiltás();
 }
 
-bool Jatek::ledob(int elem, int csempe)
+bool Jatek::ledob(int elem, int csempe, Elhelyezés mód)
 {
     if (elem != m_feladvány.hiányzó || csempe < 0 || csempe >= csempék_száma() || csempe == m_résben)
         return false;
+    m_elhelyezés = mód;
     m_résben = csempe;
     m_rés_tag = csempe_szövege(csempe);
     m_rés_hibás = false;
@@ -86,6 +92,7 @@ void Jatek::ellenőriz()
         return;
     függő_ellenőrzés_el();
     const bool jó = sor() == m_feladvány.helyes;
+    feljegyez(jó);
     if (jó) {
         // Nothing to check while the congratulation is open, so Enter cannot
         // judge the same row again from inside it.
@@ -147,6 +154,31 @@ void Jatek::tiltás()
     // twice.
     ellenőrizhető_lesz(false);
     függő_ellenőrzés_el();
+}
+
+void Jatek::feljegyez(bool jó)
+{
+    Válasz v;
+    v.mikor = m_kellékek.óra().toUTC();
+    v.tény = tény();
+    v.hiányzó = m_feladvány.hiányzó;
+    v.adott = m_rés_tag.toInt();
+    v.jó = jó;
+    v.első = !m_volt_ellenőrzés;
+    v.másodperc = m_feladat_kezdete.isValid() ? m_feladat_kezdete.msecsTo(v.mikor) / 1000.0 : 0.0;
+    v.mód = m_elhelyezés;
+    m_volt_ellenőrzés = true;
+    m_ismétlő.ítélet(v.tény, v.jó, v.első);
+    if (m_kellékek.napló)
+        m_kellékek.napló->ír(v);
+}
+
+QVector<Tény> Jatek::korábbi_tények() const
+{
+    if (!m_kellékek.napló)
+        return {};
+    const QDate ma = m_kellékek.óra().toLocalTime().date();
+    return m_kellékek.napló->kép(ma).tábla.korábbról_függő(ma);
 }
 
 qint32 Jatek::növel(qint32 számláló)

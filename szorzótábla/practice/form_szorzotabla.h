@@ -25,6 +25,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class UgyfelTerulet;
+class ValaszNaplo;
 class VéletlenForrás;
 
 class form_szorzotabla : public QMainWindow
@@ -39,6 +40,10 @@ public:
         std::function<void()> sípoló;           // the system beep
         std::function<void()> kilépő;           // ends the program
         std::shared_ptr<VéletlenForrás> véletlen;
+        // The answer history (none: kept nowhere) and whether missed facts
+        // come back (none: off).
+        std::shared_ptr<ValaszNaplo> napló = {};
+        std::function<bool()> ismétlés = {};
     };
     static Kellékek valódi_kellékek();
 
@@ -53,7 +58,8 @@ public:
     void beáll();
 
     // The game's events, callable without a real drag or click.
-    void ledob(int elem, KepDoboz *csempe);  // a tile dropped on task element `elem`
+    // A tile placed on task element `elem`, by a drop or as `mód` says.
+    void ledob(int elem, KepDoboz *csempe, Elhelyezés mód = Elhelyezés::húzás);
     void feladatra_kattint(int elem);        // a click on task element `elem`
     void kész();                             // the Kész action
     void új_játék();                         // File > "Új játék"
@@ -62,6 +68,8 @@ public:
     void beállításokat_megjelenít();
     void súgót_megjelenít();
     void névjegyet_megjelenít();
+    // File > "Haladás": the map of the facts.
+    void haladást_megjelenít();
 
     // Read-only views for tests and benchmarks.
     const Jatek &játék() const { return m_játék; }
@@ -78,6 +86,9 @@ public:
     QTimer *automatikus_kész() const { return Timer_autokész; }
     QLabel *kijelző() const { return Label_kijelző; }
     QLabel *feladat_címke() const { return Label_feladat; }
+    // The line that says what went wrong with the answer history; null
+    // until something did.
+    QLabel *napló_sor() const { return m_napló_sor; }
     KattinthatoCimke *reklám() const { return Label_reklám; }
     BillentyuUt *billentyű_út() const { return m_billentyű_út; }
 
@@ -99,6 +110,7 @@ private:
     void kilép();
     void enter_lenyomva();
     void modálisan(const std::function<void()> &megjelenít);
+    void naplógondot_mutat(const QString &mondat);
 
     BeallitasKezelo &m_beállítások;
     Kellékek m_kellékek;
@@ -116,4 +128,5 @@ private:
     QLabel *Label_kijelző = nullptr;
     KattinthatoCimke *Label_reklám = nullptr;
     QLabel *Label_feladat = nullptr;
+    QLabel *m_napló_sor = nullptr;
 };
