@@ -210,13 +210,21 @@ ValaszNaplo::Sema ValaszNaplo::sémát_ellenőriz()
     // read-only file cannot switch; that is said at the first write.
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.finish();
+    // In WAL mode this syncs at checkpoints, not at every answer: a power cut
+    // may cost the last answers, never the file.
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // Read through a memory map instead of a copy of every page.
+    q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     if (m_lapkorlát > 0)
         q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(m_lapkorlát));
     if (változat == 0) {
         // A new file (or one that a write never reached): the table, its
         // index and the version in one transaction.
         const bool kész = db.transaction() && q.exec(QString::fromLatin1(séma))
-            && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS valasz_mikor ON valasz(mikor)"))
+            // In time order with what the map reads: the map reads the
+            // index alone, never the rows.
+            && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS valasz_mikor ON valasz(mikor, muvelet, szorzando, "
+                                     "szorzo, jo, elso)"))
             && q.exec(QStringLiteral("PRAGMA user_version=%1").arg(séma_változat)) && db.commit();
         if (!kész) {
             const QSqlError hiba = q.lastError().isValid() ? q.lastError() : db.lastError();
@@ -388,6 +396,29 @@ QVector<Válasz> ValaszNaplo::sorok()
     return eredmény;
 }
 
+namespace {
+
+// The local day of a UTC moment. The offset from UTC is asked once for each
+// hour of the history: asking the time zone for every row would cost more
+// than everything else the map does, and offsets change on the hour.
+class HelyiNap
+{
+public:
+    QDate nap(qint64 ms)
+    {
+        const qint64 óra = ms / 3600000;
+        auto it = m_eltolás.constFind(óra);
+        if (it == m_eltolás.cend())
+            it = m_eltolás.insert(óra, QDateTime::fromMSecsSinceEpoch(óra * 3600000, Qt::UTC).toLocalTime().offsetFromUtc());
+        return QDate::fromJulianDay((ms + it.value() * qint64(1000)) / 86400000 + 2440588);
+    }
+
+private:
+    QHash<qint64, int> m_eltolás;
+};
+
+}  // namespace
+
 NaplóKép ValaszNaplo::kép(const QDate &ma)
 {
     NaplóKép k;
@@ -401,19 +432,23 @@ NaplóKép ValaszNaplo::kép(const QDate &ma)
     if (megnyit()) {
         QSqlQuery q(QSqlDatabase::database(m_kapcsolat, false));
         q.setForwardOnly(true);
-        // The time as milliseconds and the local day as a Julian day number,
-        // worked out by SQLite: parsing text row by row would cost more.
+        // Two numbers a row: the time in milliseconds, worked out by SQLite,
+        // and the fact with its judgement packed in bits. Each value the
+        // driver hands over costs more than the rest of a row's work.
         if (q.exec(QStringLiteral(
                 "SELECT CAST(round((julianday(mikor) - 2440587.5) * 86400000.0) AS INTEGER),"
-                " CAST(julianday(mikor, 'localtime') + 0.5 AS INTEGER), muvelet = 'szorzás', szorzando, szorzo,"
-                " jo, elso FROM valasz ORDER BY mikor, rowid"))) {
+                " (muvelet = 'szorzás') | (szorzando << 1) | (szorzo << 10) | (jo << 19) | (elso << 20)"
+                " FROM valasz ORDER BY mikor"))) {
+            HelyiNap helyi;
             Válasz v;
             while (q.next()) {
-                v.mikor = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
-                v.tény = {q.value(2).toInt() != 0, q.value(3).toInt(), q.value(4).toInt()};
-                v.jó = q.value(5).toInt() != 0;
-                v.első = q.value(6).toInt() != 0;
-                hozzáad(v, QDate::fromJulianDay(q.value(1).toLongLong()));
+                const qint64 ms = q.value(0).toLongLong();
+                const int bitek = q.value(1).toInt();
+                v.mikor = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+                v.tény = {(bitek & 1) != 0, (bitek >> 1) & 0x1ff, (bitek >> 10) & 0x1ff};
+                v.jó = (bitek >> 19) & 1;
+                v.első = (bitek >> 20) & 1;
+                hozzáad(v, helyi.nap(ms));
             }
         } else {
             sérült = sérülés(q.lastError());
