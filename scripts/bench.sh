@@ -33,7 +33,7 @@ echo "building Release in $BUILD ..."
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZIMZOM_BUILD_BENCH=ON -DZIMZOM_BUILD_TESTS=OFF >/dev/null
 nice cmake --build "$BUILD" --target szorzotabla bench_lathato bench_ures_ablak bench_indulas bench_feladat bench_munkamenet \
-    >/dev/null
+    bench_naplo >/dev/null
 TRAINER="$BUILD/bin/szorzótábla"
 WATCH="$BUILD/bench/bench_lathato"
 BARE="$BUILD/bench/bench_ures_ablak"
@@ -186,6 +186,10 @@ BUSY=()
 echo
 echo "== 3. Long session, in process: 10000 tasks with new games and settings OKs mixed in"
 run_inproc "$BUILD/bench/bench_munkamenet" 10000
+
+echo
+echo "== 4. The answer history, in process: writing an answer, the next task with repetition on, the map"
+run_inproc "$BUILD/bench/bench_naplo" 1000
 
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
