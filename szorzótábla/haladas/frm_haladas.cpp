@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_haladas.h"
 
+#include "global.h"
 #include "haladas.h"
 
 #include <QFile>
@@ -133,6 +134,10 @@ frm_haladas::frm_haladas(ValaszNaplo &napló, const Beállítások &beállítás
 
     frissít();
     resize(720, 640);
+    // Like the other windows: the main window's colour, icon and caption
+    // before its own, centred over the screen.
+    create();
+    global::ablak_igazít(this, false);
 }
 
 QTableWidget *frm_haladas::új_rács(const QString &név)
