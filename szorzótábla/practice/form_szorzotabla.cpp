@@ -30,6 +30,7 @@
 #include <QRegion>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -406,11 +407,19 @@ void form_szorzotabla::naplógondot_mutat(const QString &mondat)
         m_napló_sor->setWordWrap(true);
         statusBar()->addWidget(m_napló_sor, 1);
         statusBar()->setSizeGripEnabled(false);
-        const int magasság = statusBar()->sizeHint().height();
-        setFixedSize(width(), height() + magasság);
     }
     m_napló_sor->setText(mondat);
     m_napló_sor->setAccessibleName(mondat);
+    // As high as the sentence wrapped to the window's width.
+    const QMargins keret = statusBar()->contentsMargins();
+    const int magasság = std::max(statusBar()->minimumSizeHint().height(),
+                                  m_napló_sor->heightForWidth(width() - 2 * statusBar()->style()->pixelMetric(
+                                                                  QStyle::PM_LayoutHorizontalSpacing) - 16)
+                                      + keret.top() + keret.bottom() + 6);
+    statusBar()->setFixedHeight(magasság);
+    setFixedSize(width(), height() - m_napló_sor_magassága + magasság);
+    m_napló_sor_magassága = magasság;
+    statusBar()->show();  // made after the window was shown
 }
 
 void form_szorzotabla::haladást_megjelenít()

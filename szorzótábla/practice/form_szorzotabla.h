@@ -129,4 +129,5 @@ private:
     KattinthatoCimke *Label_reklám = nullptr;
     QLabel *Label_feladat = nullptr;
     QLabel *m_napló_sor = nullptr;
+    int m_napló_sor_magassága = 0;
 };
