@@ -80,9 +80,15 @@ ValaszNaplo::ValaszNaplo(QString útvonal, QObject *parent)
 
 ValaszNaplo::~ValaszNaplo()
 {
-    // One last try for rows that waited, e.g. behind another trainer's lock.
-    if (!m_várakozó.isEmpty())
+    // One last try for rows that waited, e.g. behind another trainer's lock,
+    // but the program ends at once: no long wait for that lock.
+    if (!m_várakozó.isEmpty()) {
+        if (m_nyitva) {
+            QSqlQuery q(QSqlDatabase::database(m_kapcsolat, false));
+            q.exec(QStringLiteral("PRAGMA busy_timeout=300"));
+        }
         kiír();
+    }
     bezár();
 }
 

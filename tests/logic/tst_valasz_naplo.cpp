@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
+
 namespace {
 
 Válasz válasz(int perc, bool jó = true, Tény tény = {true, 7, 8})
@@ -78,6 +80,7 @@ private slots:
     void gondok_data();
     void gondok();
     void torles();
+    void kep_a_sorokbol();
 
 private:
     QTemporaryDir m_mappa;
@@ -285,6 +288,60 @@ void tst_valasz_naplo::torles()
     QCOMPARE(napló.kép(QDate(2026, 12, 13)).tábla.állapot({true, 7, 8}), TényÁllapot::új);
     QVERIFY(napló.ír(válasz(2)));
     QCOMPARE(napló.sorok().size(), 1);
+}
+
+// The map reads the rows its own quick way; it must say of every fact what
+// the rows say one by one. A seeded history over three days across the
+// change to summer time (the test runs in central European time): a few
+// facts, a third of the checks wrong, retries.
+void tst_valasz_naplo::kep_a_sorokbol()
+{
+    const QString út = m_mappa.filePath(QStringLiteral("kep/naplo.sqlite"));
+    ValaszNaplo napló(út);
+    std::mt19937 gép(20261213);
+    const QDateTime kezdet(QDate(2026, 3, 28), QTime(7, 30), Qt::UTC);
+    bool előző_rossz = false;
+    Tény előző;
+    for (int i = 0; i < 400; ++i) {
+        Válasz v;
+        v.mikor = kezdet.addSecs(i * 600 + int(gép() % 60));
+        v.tény = előző_rossz ? előző : Tény{gép() % 2 == 0, 1 + int(gép() % 3), 7 + int(gép() % 2)};
+        v.első = !előző_rossz;
+        v.jó = gép() % 3 != 0;
+        előző_rossz = !v.jó;
+        előző = v.tény;
+        QVERIFY(napló.ír(v));
+    }
+    TényTábla soronként;
+    for (const Válasz &v : napló.sorok())
+        soronként.hozzáad(v);
+    const QDate ma(2026, 3, 30);
+    const NaplóKép kép = napló.kép(ma);
+    QCOMPARE(kép.tábla.tények().size(), soronként.tények().size());
+    QSet<TényÁllapot> állapotok;
+    for (auto it = soronként.tények().cbegin(); it != soronként.tények().cend(); ++it) {
+        const TényÖsszesítés a = it.value(), b = kép.tábla.összesítés(it.key());
+        QCOMPARE(b.állapot, a.állapot);
+        QCOMPARE(b.kérdezve, a.kérdezve);
+        QCOMPARE(b.elsőre_jó, a.elsőre_jó);
+        QCOMPARE(b.hibák, a.hibák);
+        QCOMPARE(b.utoljára, a.utoljára);
+        QCOMPARE(b.utolsó_jó, a.utolsó_jó);
+        QCOMPARE(b.első_jó_nap, a.első_jó_nap);
+        állapotok.insert(a.állapot);
+    }
+    QVERIFY(állapotok.size() >= 2);
+    Számok mind, máma;
+    for (const Válasz &v : napló.sorok()) {
+        mind.hozzáad(v);
+        if (v.mikor.toLocalTime().date() == ma)
+            máma.hozzáad(v);
+    }
+    QCOMPARE(kép.mind.feladatok, mind.feladatok);
+    QCOMPARE(kép.mind.hibák, mind.hibák);
+    QCOMPARE(kép.ma.feladatok, máma.feladatok);
+    QCOMPARE(kép.ma.elsőre_jó, máma.elsőre_jó);
+    QVERIFY(máma.feladatok > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_valasz_naplo)
