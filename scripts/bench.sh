@@ -10,7 +10,9 @@
 #   2. one step of the game in process: a new task, a drop, Kész (1000 runs),
 #      with the X round trips of each, then 1000 new tasks with two busy loops
 #      running beside them;
-#   3. a long session in process: 10000 tasks, new games and settings OKs.
+#   3. a long session in process: 10000 tasks, new games and settings OKs;
+#   4. the answer history in process: writing an answer, the next task with
+#      missed facts coming back, the map of the facts over 100 000 answers.
 # Builds Release first. Prints tables; the goals are reported, not enforced:
 # the exit status is non-zero only when the measuring itself fails.
 #
