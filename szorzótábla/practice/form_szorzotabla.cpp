@@ -192,7 +192,7 @@ void form_szorzotabla::vezérlőket_létrehoz()
         [this] { return QVector<KepDoboz *>(Pic_feladvány.begin(), Pic_feladvány.end()); },
         [this] { return int(m_játék.feladvány().hiányzó); },
         [this] { return Label_kijelző->text(); },
-        [this](KepDoboz *csempe) { ledob(m_játék.feladvány().hiányzó, csempe, Elhelyezés::billentyű); },
+        [this](KepDoboz *csempe, Elhelyezés mód) { ledob(m_játék.feladvány().hiányzó, csempe, mód); },
         [this] { feladatra_kattint(m_játék.feladvány().hiányzó); },
     }, this);
 }

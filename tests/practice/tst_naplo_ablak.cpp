@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window with its answer history: a tile placed with the keyboard
-// is recorded as such, a drop as a drag; a history that cannot be written is
+// The main window with its answer history: a tile placed with the keyboard,
+// by an assistive technology's action or by a drop is recorded as such; a history that cannot be written is
 // said once in a line below the game, never in a modal window, and the game
 // goes on with the window grown by that line.
 #include "beallitas_kezelo.h"
@@ -9,6 +9,8 @@
 #include "valasz_naplo.h"
 #include "veletlen.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -70,14 +72,21 @@ void tst_naplo_ablak::elhelyezes_modja()
     rossz->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     a.ablak->kész();
+    // The press action a screen reader offers on a tile.
+    QAccessibleInterface *másik = QAccessible::queryAccessibleInterface(a.csempe(false));
+    QVERIFY(másik && másik->actionInterface());
+    másik->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    a.ablak->kész();
     a.ablak->ledob(a.ablak->feladvány().hiányzó, a.csempe(true));
     a.ablak->kész();
     const QVector<Válasz> sorok = a.napló->sorok();
-    QCOMPARE(sorok.size(), 2);
+    QCOMPARE(sorok.size(), 3);
     QCOMPARE(sorok[0].mód, Elhelyezés::billentyű);
     QVERIFY(!sorok[0].jó);
-    QCOMPARE(sorok[1].mód, Elhelyezés::húzás);
-    QVERIFY(sorok[1].jó && !sorok[1].első);
+    QCOMPARE(sorok[1].mód, Elhelyezés::akadálymentes);
+    QVERIFY(!sorok[1].jó && !sorok[1].első);
+    QCOMPARE(sorok[2].mód, Elhelyezés::húzás);
+    QVERIFY(sorok[2].jó && !sorok[2].első);
     QVERIFY(!a.ablak->napló_sor());
 }
 
