@@ -104,7 +104,14 @@ int main(int argc, char *argv[])
     if (!csak_térkép) {
         ValaszNaplo napló(mappa.filePath(QStringLiteral("iras.sqlite")));
         const QDateTime kezdet = QDateTime::currentDateTimeUtc();
-        for (int i = 0; i < 20; ++i)  // opens the file, warms the cache
+        // The first answer loads the SQLite driver, makes the file and its
+        // table: once per run.
+        const double c0 = mérés::szál_ms();
+        const auto t0 = óra::now();
+        napló.ír(válasz(0, kezdet));
+        std::printf("%-44s %6d %9.3f %9s %9s   CPU %.3f ms\n", "the first answer (driver, new file)", 1,
+                    mérés::ms(óra::now() - t0), "", "", mérés::szál_ms() - c0);
+        for (int i = 1; i < 20; ++i)  // warms the cache
             napló.ír(válasz(i, kezdet));
         std::vector<double> idők, cpu;
         for (int i = 0; i < n; ++i) {

@@ -219,8 +219,9 @@ ValaszNaplo::Sema ValaszNaplo::sémát_ellenőriz()
     // In WAL mode this syncs at checkpoints, not at every answer: a power cut
     // may cost the last answers, never the file.
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // Read through a memory map instead of a copy of every page.
-    q.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+    // Few pages of its own: a write needs only the edge of the table and its
+    // index, and a long session must not grow by a cache.
+    q.exec(QStringLiteral("PRAGMA cache_size=-256"));
     if (m_lapkorlát > 0)
         q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(m_lapkorlát));
     if (változat == 0) {
