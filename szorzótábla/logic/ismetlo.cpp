@@ -52,11 +52,8 @@ std::optional<Tény> Ismétlő::korábbit_vesz(const Beállítások &beállítá
 {
     if (m_feladat - m_utolsó_korábbi < korábbi_ritkaság)
         return std::nullopt;
-    if (!m_korábbi_betöltve && m_feladat >= 1) {
-        m_korábbi_betöltve = true;
-        if (m_korábbi_forrás)
-            m_korábbi = m_korábbi_forrás();
-    }
+    if (m_feladat >= 1)
+        korábbiakat_betölt();
     for (auto it = m_korábbi.begin(); it != m_korábbi.end(); ++it) {
         // Already coming back in this run: no need to bring it twice.
         if (!beállítás_szerint(*it, beállítás) || *it == m_jelenlegi || esedékes(*it))
@@ -66,6 +63,15 @@ std::optional<Tény> Ismétlő::korábbit_vesz(const Beállítások &beállítá
         return t;
     }
     return std::nullopt;
+}
+
+void Ismétlő::korábbiakat_betölt()
+{
+    if (m_korábbi_betöltve)
+        return;
+    m_korábbi_betöltve = true;
+    if (m_korábbi_forrás)
+        m_korábbi = m_korábbi_forrás();
 }
 
 void Ismétlő::ítélet(const Tény &tény, bool jó, bool első)

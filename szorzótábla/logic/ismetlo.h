@@ -37,6 +37,9 @@ public:
     Feladvány következő(const Beállítások &beállítás, VéletlenForrás &véletlen, bool bekapcsolva);
     // A check of the current task.
     void ítélet(const Tény &tény, bool jó, bool első);
+    // Reads the earlier days' facts now, if not yet read: for a moment when
+    // nobody waits, such as just after the first frame.
+    void korábbiakat_betölt();
 
     // The current task's index, from 0.
     int feladat() const { return m_feladat; }

@@ -173,6 +173,12 @@ void Jatek::feljegyez(bool jó)
         m_kellékek.napló->ír(v);
 }
 
+void Jatek::korábbiakat_betölt()
+{
+    if (m_kellékek.ismétlés && m_kellékek.ismétlés())
+        m_ismétlő.korábbiakat_betölt();
+}
+
 QVector<Tény> Jatek::korábbi_tények() const
 {
     if (!m_kellékek.napló)

@@ -81,6 +81,9 @@ public:
     // The fact of the current task.
     Tény tény() const { return {m_feladvány.szorzás, m_feladvány.szorzandó, m_feladvány.szorzó}; }
     const Ismétlő &ismétlő() const { return m_ismétlő; }
+    // Reads the facts earlier days left open, with the repetition on; else
+    // the second task does, inside a task change.
+    void korábbiakat_betölt();
     ValaszNaplo *napló() const { return m_kellékek.napló.get(); }
 
     qint32 megoldva() const { return m_megoldva; }

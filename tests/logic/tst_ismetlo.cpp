@@ -188,6 +188,27 @@ void tst_ismetlo::korabbi_napok()
         ismétlő.ítélet(tény, true, !hiba);
     }
     QCOMPARE(véletlen.felhasznált(), húzások.size());
+
+    // Read ahead (just after the first frame): read once, and the order of
+    // the tasks is the same.
+    SzkriptVéletlen újra(húzások);
+    int olvasva = 0;
+    Ismétlő előre([&olvasva] {
+        ++olvasva;
+        return QVector<Tény>{{true, 11, 2}, {true, 2, 3}, {true, 4, 5}, {true, 6, 7}};
+    });
+    for (int i = 0; i < lépések.size(); ++i) {
+        const Feladvány f = előre.következő(b, újra, true);
+        if (i == 0)
+            előre.korábbiakat_betölt();
+        QCOMPARE(olvasva, 1);
+        QCOMPARE(szöveg(f), QString(lépések[i]).remove(QLatin1Char('!')).remove(QLatin1Char('=')));
+        const Tény tény{f.szorzás, f.szorzandó, f.szorzó};
+        const bool hiba = lépések[i].endsWith(QLatin1Char('!'));
+        if (hiba)
+            előre.ítélet(tény, false, true);
+        előre.ítélet(tény, true, !hiba);
+    }
 }
 
 void tst_ismetlo::kikapcsolva_a_generatore_data()
