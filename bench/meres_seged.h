@@ -84,9 +84,10 @@ inline long státusz_kb(const char *kulcs)
     return -1;
 }
 
-// The benchmarks press OK in the settings dialog, which saves: they do it in
-// a folder of their own, never in the user's settings. Call before the
-// application object exists.
+// The benchmarks press OK in the settings dialog, which saves, and answer
+// tasks, which the answer history records: they do both in a folder of their
+// own, never in the user's settings or history. Call before the application
+// object exists.
 inline QTemporaryDir &saját_beállítások()
 {
     static QTemporaryDir mappa;
@@ -95,6 +96,7 @@ inline QTemporaryDir &saját_beállítások()
         std::exit(1);
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(mappa.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(mappa.path()));
     return mappa;
 }
 

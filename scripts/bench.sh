@@ -10,7 +10,9 @@
 #   2. one step of the game in process: a new task, a drop, Kész (1000 runs),
 #      with the X round trips of each, then 1000 new tasks with two busy loops
 #      running beside them;
-#   3. a long session in process: 10000 tasks, new games and settings OKs.
+#   3. a long session in process: 10000 tasks, new games and settings OKs;
+#   4. the answer history in process: writing an answer, the next task with
+#      missed facts coming back, the map of the facts over 100 000 answers.
 # Builds Release first. Prints tables; the goals are reported, not enforced:
 # the exit status is non-zero only when the measuring itself fails.
 #
@@ -33,7 +35,7 @@ echo "building Release in $BUILD ..."
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZIMZOM_BUILD_BENCH=ON -DZIMZOM_BUILD_TESTS=OFF >/dev/null
 nice cmake --build "$BUILD" --target szorzotabla bench_lathato bench_ures_ablak bench_indulas bench_feladat bench_munkamenet \
-    >/dev/null
+    bench_naplo >/dev/null
 TRAINER="$BUILD/bin/szorzótábla"
 WATCH="$BUILD/bench/bench_lathato"
 BARE="$BUILD/bench/bench_ures_ablak"
@@ -186,6 +188,10 @@ BUSY=()
 echo
 echo "== 3. Long session, in process: 10000 tasks with new games and settings OKs mixed in"
 run_inproc "$BUILD/bench/bench_munkamenet" 10000
+
+echo
+echo "== 4. The answer history, in process: writing an answer, the next task with repetition on, the map"
+run_inproc "$BUILD/bench/bench_naplo" 1000
 
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -16,7 +16,7 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev qt6-webengine-dev libgl-dev pkg-config libxcb1-dev
-    qt6-qpa-plugins qt6-translations-l10n
+    qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite
     fonts-liberation
 )
 # The test toolchain.

@@ -89,10 +89,12 @@ void KepDoboz::hibás_beállít(bool hibás)
     emit hibas_valtozott();
 }
 
-void KepDoboz::lenyom()
+void KepDoboz::lenyom(bool akadálymentesen)
 {
-    if (m_lenyomható && isVisible())
+    if (m_lenyomható && isVisible()) {
+        m_akadálymentesen = akadálymentesen;
         emit lenyomva();
+    }
 }
 
 int KepDoboz::fókuszjel_szélesség() const

@@ -63,7 +63,10 @@ public:
     // readers see such a box as a button.
     void lenyomható_beállít(bool lenyomható) { m_lenyomható = lenyomható; }
     bool lenyomható() const { return m_lenyomható; }
-    void lenyom();
+    // `akadálymentesen`: pressed by an assistive technology's action rather
+    // than a key; whoever handles `lenyomva` may ask which it was.
+    void lenyom(bool akadálymentesen = false);
+    bool akadálymentesen_lenyomva() const { return m_akadálymentesen; }
     // What a screen reader calls the box while it shows nothing.
     void üres_név_beállít(const QString &név);
     // The shown text in the colour of a wrong answer.
@@ -126,5 +129,6 @@ private:
     bool m_kiemelve = false;
     bool m_lenyomva = false;
     bool m_lenyomható = false;
+    bool m_akadálymentesen = false;
     bool m_hibás = false;
 };

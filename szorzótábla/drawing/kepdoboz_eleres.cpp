@@ -43,7 +43,7 @@ public:
     void doAction(const QString &név) override
     {
         if (név == pressAction() && doboz()->lenyomható())
-            doboz()->lenyom();
+            doboz()->lenyom(true);
         else
             QAccessibleWidget::doAction(név);
     }

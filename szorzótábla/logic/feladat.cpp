@@ -74,25 +74,21 @@ quint8 hiányzó_elem(Beállítások::Játéktípus típus, bool egy_tábla, Vé
 Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForrás &véletlen)
 {
     using Művelet = Beállítások::Művelet;
-    Feladvány f;
+    bool szorzás;
     if (beállítás.művelet() == Művelet::mindkettő)
-        f.szorzás = véletlen_egész(véletlen, 2) == 1;
+        szorzás = véletlen_egész(véletlen, 2) == 1;
     else
-        f.szorzás = beállítás.művelet() == Művelet::szorzás;
+        szorzás = beállítás.művelet() == Művelet::szorzás;
 
+    int szorzandó, szorzó;
     if (beállítás.egy_tábla()) {
-        f.szorzó = qint16(beállítás.tábla());
-        f.szorzandó = tényező(véletlen, 10);
+        szorzó = beállítás.tábla();
+        szorzandó = tényező(véletlen, 10);
     } else {
-        f.szorzandó = tényező(véletlen, beállítás.maximum());
-        f.szorzó = tényező(véletlen, beállítás.maximum());
+        szorzandó = tényező(véletlen, beállítás.maximum());
+        szorzó = tényező(véletlen, beállítás.maximum());
     }
-    f.szorzat = qint16(f.szorzandó * f.szorzó);
-
-    for (int i = 0; i < Feladvány::elemszám; ++i)
-        f.helyes += f.elem(i);
-    f.hiányzó = hiányzó_elem(beállítás.játéktípus(), beállítás.egy_tábla(), véletlen);
-    return f;
+    return feladat_tényezőkkel(beállítás, szorzás, szorzandó, szorzó, véletlen);
 }
 
 QString betűalap(const Beállítások &beállítás)
@@ -104,4 +100,18 @@ QString betűalap(const Beállítások &beállítás)
     // so the largest product gives the largest number.
     const QString leghosszabb = QString::number(szorzat + terjedés(szorzat) - 2);
     return leghosszabb.size() > négyzet.size() ? leghosszabb : négyzet;
+}
+
+Feladvány feladat_tényezőkkel(const Beállítások &beállítás, bool szorzás, int szorzandó, int szorzó,
+                              VéletlenForrás &véletlen)
+{
+    Feladvány f;
+    f.szorzás = szorzás;
+    f.szorzandó = qint16(szorzandó);
+    f.szorzó = qint16(szorzó);
+    f.szorzat = qint16(szorzandó * szorzó);
+    for (int i = 0; i < Feladvány::elemszám; ++i)
+        f.helyes += f.elem(i);
+    f.hiányzó = hiányzó_elem(beállítás.játéktípus(), beállítás.egy_tábla(), véletlen);
+    return f;
 }

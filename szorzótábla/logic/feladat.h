@@ -40,3 +40,8 @@ Feladvány feladatot_készít(const Beállítások &beállítás, VéletlenForr�
 // largest product), in which case that number, so no number is ever wider
 // than the text its box was fitted on.
 QString betűalap(const Beállítások &beállítás);
+
+// The task of a given multiplication, shown as itself or as the division;
+// only the hidden element is drawn, as for any task of these settings.
+Feladvány feladat_tényezőkkel(const Beállítások &beállítás, bool szorzás, int szorzandó, int szorzó,
+                              VéletlenForrás &véletlen);

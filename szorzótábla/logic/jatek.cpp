@@ -2,6 +2,7 @@
 #include "jatek.h"
 
 #include "statisztika.h"
+#include "valasz_naplo.h"
 #include "veletlen.h"
 
 #include <QLocale>
@@ -13,6 +14,7 @@
 Jatek::Jatek(Kellékek kellékek, QObject *parent)
     : QObject(parent)
     , m_kellékek(std::move(kellékek))
+    , m_ismétlő([this] { return korábbi_tények(); })
 {
     m_autokész.setInterval(500);
     m_autokész.setSingleShot(true);  // its own tick switches it off
@@ -39,7 +41,10 @@ void Jatek::új_feladat()
     m_max_szorzó = qint16(b.maximum());
     m_betűalap = ::betűalap(b);
     m_kellékek.véletlen->újravet();
-    m_feladvány = feladatot_készít(b, *m_kellékek.véletlen);
+    const bool ismétlés = m_kellékek.ismétlés && m_kellékek.ismétlés();
+    m_feladvány = m_ismétlő.következő(b, *m_kellékek.véletlen, ismétlés);
+    m_feladat_kezdete = m_kellékek.óra();
+    m_volt_ellenőrzés = false;
     m_rés_tag = m_feladvány.elem(m_feladvány.hiányzó);
     m_válaszok = válaszokat_készít(m_feladvány.szám(m_feladvány.hiányzó), b.válaszszám(), *m_kellékek.véletlen);
     m_résben = -1;
@@ -48,10 +53,11 @@ void Jatek::új_feladat()
     tiltás();
 }
 
-bool Jatek::ledob(int elem, int csempe)
+bool Jatek::ledob(int elem, int csempe, Elhelyezés mód)
 {
     if (m_gratulál || elem != m_feladvány.hiányzó || csempe < 0 || csempe >= csempék_száma() || csempe == m_résben)
         return false;
+    m_elhelyezés = mód;
     m_résben = csempe;
     m_rés_tag = csempe_szövege(csempe);
     m_rés_hibás = false;
@@ -100,6 +106,7 @@ void Jatek::ellenőriz()
         return;
     függő_ellenőrzés_el();
     const bool jó = sor() == m_feladvány.helyes;
+    feljegyez(jó);
     if (!jó) {
         emit rossz_valasz();
         tiltás();
@@ -179,6 +186,37 @@ void Jatek::tiltás()
     // twice.
     ellenőrizhető_lesz(false);
     függő_ellenőrzés_el();
+}
+
+void Jatek::feljegyez(bool jó)
+{
+    Válasz v;
+    v.mikor = m_kellékek.óra().toUTC();
+    v.tény = tény();
+    v.hiányzó = m_feladvány.hiányzó;
+    v.adott = m_rés_tag.toInt();
+    v.jó = jó;
+    v.első = !m_volt_ellenőrzés;
+    v.másodperc = m_feladat_kezdete.isValid() ? m_feladat_kezdete.msecsTo(v.mikor) / 1000.0 : 0.0;
+    v.mód = m_elhelyezés;
+    m_volt_ellenőrzés = true;
+    m_ismétlő.ítélet(v.tény, v.jó, v.első);
+    if (m_kellékek.napló)
+        m_kellékek.napló->ír(v);
+}
+
+void Jatek::korábbiakat_betölt()
+{
+    if (m_kellékek.ismétlés && m_kellékek.ismétlés())
+        m_ismétlő.korábbiakat_betölt();
+}
+
+QVector<Tény> Jatek::korábbi_tények() const
+{
+    if (!m_kellékek.napló)
+        return {};
+    const QDate ma = m_kellékek.óra().toLocalTime().date();
+    return m_kellékek.napló->kép(ma).tábla.korábbról_függő(ma);
 }
 
 qint32 Jatek::növel(qint32 számláló)

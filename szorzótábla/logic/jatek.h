@@ -9,6 +9,8 @@
 
 #include "beallitasok.h"
 #include "feladat.h"
+#include "ismetlo.h"
+#include "teny.h"
 #include "valaszok.h"
 
 #include <QDateTime>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class ValaszNaplo;
 class VéletlenForrás;
 
 class Jatek : public QObject
@@ -31,6 +34,10 @@ public:
         std::function<QDateTime()> óra;            // the current date and time
         std::shared_ptr<VéletlenForrás> véletlen;  // the one random source
         std::function<Beállítások()> beállítások;  // the settings in force, asked at each use
+        // The answer history every judged answer goes to; none: kept nowhere.
+        std::shared_ptr<ValaszNaplo> napló = {};
+        // Whether missed facts come back (option `ismetles`); none: off.
+        std::function<bool()> ismétlés = {};
     };
 
     explicit Jatek(Kellékek kellékek, QObject *parent = nullptr);
@@ -44,7 +51,8 @@ public:
     // Tile `csempe` dropped on task element `elem`: only the gap takes it, and
     // only a tile still in the row. A tile already in the gap goes back. Arms
     // the automatic check when it is on. False when the drop was ignored.
-    bool ledob(int elem, int csempe);
+    // `mód` is how the tile came, for the answer history.
+    bool ledob(int elem, int csempe, Elhelyezés mód = Elhelyezés::húzás);
     // A click on task element `elem`: on the gap, its tile goes back to the
     // row and the row may no longer be checked.
     void feladatra_kattint(int elem);
@@ -89,6 +97,14 @@ public:
     QString betűalap() const { return m_betűalap; }
     bool másik_ablak_nyitva() const { return m_másik_ablak > 0; }
 
+    // The fact of the current task.
+    Tény tény() const { return {m_feladvány.szorzás, m_feladvány.szorzandó, m_feladvány.szorzó}; }
+    const Ismétlő &ismétlő() const { return m_ismétlő; }
+    // Reads the facts earlier days left open, with the repetition on; else
+    // the second task does, inside a task change.
+    void korábbiakat_betölt();
+    ValaszNaplo *napló() const { return m_kellékek.napló.get(); }
+
     qint32 megoldva() const { return m_megoldva; }
     qint32 hibák() const { return m_hibák; }
     QDateTime kezdés() const { return m_kezdés; }
@@ -124,6 +140,8 @@ private:
     void tiltás();
     void megoldva_és_tovább();
     QString sor() const;
+    void feljegyez(bool jó);
+    QVector<Tény> korábbi_tények() const;
 
     Kellékek m_kellékek;
 
@@ -139,6 +157,11 @@ private:
     bool m_gratulál = false;
     QString m_betűalap;
     QTimer m_autokész;
+
+    Ismétlő m_ismétlő;
+    QDateTime m_feladat_kezdete;  // when the current task appeared
+    bool m_volt_ellenőrzés = false;  // the current task was checked before
+    Elhelyezés m_elhelyezés = Elhelyezés::húzás;
 
     qint32 m_megoldva = 0;
     qint32 m_hibák = 0;

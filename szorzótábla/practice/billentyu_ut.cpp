@@ -108,7 +108,7 @@ void BillentyuUt::csempe_lenyomva()
 {
     if (auto *csempe = qobject_cast<KepDoboz *>(sender())) {
         billentyűzet_használatban();
-        m_ablak.lerak(csempe);
+        m_ablak.lerak(csempe, csempe->akadálymentesen_lenyomva() ? Elhelyezés::akadálymentes : Elhelyezés::billentyű);
     }
 }
 

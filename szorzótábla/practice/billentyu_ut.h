@@ -7,6 +7,7 @@
 #pragma once
 
 #include "kepdoboz.h"
+#include "teny.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,7 +35,7 @@ public:
         std::function<QVector<KepDoboz *>()> feladatsor;
         std::function<int()> rés;  // index of the gap in the task row
         std::function<QString()> statisztika;
-        std::function<void(KepDoboz *)> lerak;  // a tile onto the gap
+        std::function<void(KepDoboz *, Elhelyezés)> lerak;  // a tile onto the gap, by key or assistive action
         std::function<void()> visszavesz;       // the tile in the gap back to the row
     };
 

@@ -7,6 +7,7 @@
 #include "billentyu_ut.h"
 #include "elrendezes.h"
 #include "form_beall.h"
+#include "frm_haladas.h"
 #include "frm_uzenet.h"
 #include "global.h"
 #include "kattinthato_cimke.h"
@@ -14,6 +15,7 @@
 #include "sugo.h"
 #include "twips.h"
 #include "ugyfel_terulet.h"
+#include "valasz_naplo.h"
 #include "veletlen.h"
 #include "zimzom.h"
 
@@ -28,6 +30,8 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -49,6 +53,8 @@ form_szorzotabla::Kellékek form_szorzotabla::valódi_kellékek()
         [] { QApplication::beep(); },
         [] { QCoreApplication::exit(0); },
         std::make_shared<ÓraVéletlen>(),
+        // Made now, opened only by the first answer.
+        std::make_shared<ValaszNaplo>(),
     };
 }
 
@@ -62,7 +68,8 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_beállítások(beállítások)
     , m_kellékek(std::move(kellékek))
-    , m_játék({m_kellékek.óra, m_kellékek.véletlen, [&beállítások] { return beállítások.érvényes(); }})
+    , m_játék({m_kellékek.óra, m_kellékek.véletlen, [&beállítások] { return beállítások.érvényes(); },
+               m_kellékek.napló, m_kellékek.ismétlés})
 {
     setObjectName(QStringLiteral("form_szorzótábla"));
     setWindowTitle(ablakminta::főcím);
@@ -108,6 +115,8 @@ void form_szorzotabla::játékot_köt()
     connect(&m_játék, &Jatek::gratulacio, this, &form_szorzotabla::gratulációt_mutat);
     connect(&m_játék, &Jatek::rossz_valasz, this, [this] { m_kellékek.sípoló(); });
     connect(&m_játék, &Jatek::statisztika_valtozott, this, &form_szorzotabla::kijelző_frissít);
+    if (m_kellékek.napló)
+        connect(m_kellékek.napló.get(), &ValaszNaplo::gond_van, this, &form_szorzotabla::naplógondot_mutat);
     // After the window has shown the change: the keyboard and the screen
     // reader go on from what is on screen.
     connect(&m_játék, &Jatek::feladat_valtozott, m_billentyű_út, &BillentyuUt::új_feladat);
@@ -177,7 +186,7 @@ void form_szorzotabla::vezérlőket_létrehoz()
         [this] { return QVector<KepDoboz *>(Pic_feladvány.begin(), Pic_feladvány.end()); },
         [this] { return int(m_játék.feladvány().hiányzó); },
         [this] { return Label_kijelző->text(); },
-        [this](KepDoboz *csempe) { ledob(m_játék.feladvány().hiányzó, csempe); },
+        [this](KepDoboz *csempe, Elhelyezés mód) { ledob(m_játék.feladvány().hiányzó, csempe, mód); },
         [this] { feladatra_kattint(m_játék.feladvány().hiányzó); },
     }, this);
 }
@@ -195,6 +204,9 @@ void form_szorzotabla::menüket_létrehoz()
     QAction *mnu_fájl_beáll = mnu_fájl->addAction(QStringLiteral("&Beállítások"));
     mnu_fájl_beáll->setShortcut(Qt::Key_F3);
     connect(mnu_fájl_beáll, &QAction::triggered, this, &form_szorzotabla::beállításokat_megjelenít);
+    QAction *mnu_fájl_haladás = mnu_fájl->addAction(QStringLiteral("&Haladás…"));
+    mnu_fájl_haladás->setShortcut(Qt::Key_F5);
+    connect(mnu_fájl_haladás, &QAction::triggered, this, &form_szorzotabla::haladást_megjelenít);
     mnu_fájl->addSeparator();
     QAction *mnu_fájl_kilép = mnu_fájl->addAction(QStringLiteral("&Kilép"));
     connect(mnu_fájl_kilép, &QAction::triggered, this, &QWidget::close);
@@ -206,7 +218,8 @@ void form_szorzotabla::menüket_létrehoz()
     QAction *mnu_súgó_névjegy = mnu_súgó->addAction(QStringLiteral("&Névjegy"));
     connect(mnu_súgó_névjegy, &QAction::triggered, this, &form_szorzotabla::névjegyet_megjelenít);
 
-    for (QAction *a : {mnu_fájl_újjáték, mnu_fájl_beáll, mnu_fájl_kilép, mnu_súgó_súgó, mnu_súgó_névjegy})
+    for (QAction *a :
+         {mnu_fájl_újjáték, mnu_fájl_beáll, mnu_fájl_haladás, mnu_fájl_kilép, mnu_súgó_súgó, mnu_súgó_névjegy})
         a->setObjectName(QStringLiteral("menü_") + a->text().trimmed().remove(QLatin1Char('&')));
 }
 
@@ -374,10 +387,46 @@ void form_szorzotabla::sort_mutat()
     rés->hibás_beállít(m_játék.rés_hibás());
 }
 
-void form_szorzotabla::ledob(int elem, KepDoboz *csempe)
+void form_szorzotabla::ledob(int elem, KepDoboz *csempe, Elhelyezés mód)
 {
     // A tile of an earlier task (still held by a drag) is in no row: -1.
-    m_játék.ledob(elem, csempe ? int(Pic_megoldás.indexOf(csempe)) : -1);
+    m_játék.ledob(elem, csempe ? int(Pic_megoldás.indexOf(csempe)) : -1, mód);
+}
+
+void form_szorzotabla::naplógondot_mutat(const QString &mondat)
+{
+    // A line below the game, made when first needed so a sound history
+    // costs the window nothing; the window grows by it and the game keeps
+    // its place. Never a message box: the child is in the middle of a task.
+    if (!m_napló_sor) {
+        m_napló_sor = new QLabel(this);
+        m_napló_sor->setObjectName(QStringLiteral("napló_sor"));
+        m_napló_sor->setWordWrap(true);
+        statusBar()->addWidget(m_napló_sor, 1);
+        statusBar()->setSizeGripEnabled(false);
+    }
+    m_napló_sor->setText(mondat);
+    m_napló_sor->setAccessibleName(mondat);
+    // As high as the sentence wrapped to the window's width.
+    const QMargins keret = statusBar()->contentsMargins();
+    const int magasság = std::max(statusBar()->minimumSizeHint().height(),
+                                  m_napló_sor->heightForWidth(width() - 2 * statusBar()->style()->pixelMetric(
+                                                                  QStyle::PM_LayoutHorizontalSpacing) - 16)
+                                      + keret.top() + keret.bottom() + 6);
+    statusBar()->setFixedHeight(magasság);
+    setFixedSize(width(), height() - m_napló_sor_magassága + magasság);
+    m_napló_sor_magassága = magasság;
+    statusBar()->show();  // made after the window was shown
+}
+
+void form_szorzotabla::haladást_megjelenít()
+{
+    if (!m_kellékek.napló || modális_nyitva())
+        return;
+    auto *ablak = new frm_haladas(*m_kellékek.napló, m_beállítások.érvényes(), m_kellékek.óra(), this);
+    ablak->setAttribute(Qt::WA_DeleteOnClose);
+    modálisan(ablak);
+    ablakminta::modálisan_megnyit(ablak);
 }
 
 void form_szorzotabla::feladatra_kattint(int elem)

@@ -26,6 +26,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class UgyfelTerulet;
+class ValaszNaplo;
 class VéletlenForrás;
 
 class form_szorzotabla : public QMainWindow
@@ -40,6 +41,10 @@ public:
         std::function<void()> sípoló;           // the system beep
         std::function<void()> kilépő;           // ends the program
         std::shared_ptr<VéletlenForrás> véletlen;
+        // The answer history (none: kept nowhere) and whether missed facts
+        // come back (none: off).
+        std::shared_ptr<ValaszNaplo> napló = {};
+        std::function<bool()> ismétlés = {};
     };
     static Kellékek valódi_kellékek();
 
@@ -57,7 +62,8 @@ public:
     void beáll();
 
     // The game's events, callable without a real drag or click.
-    void ledob(int elem, KepDoboz *csempe);  // a tile dropped on task element `elem`
+    // A tile placed on task element `elem`, by a drop or as `mód` says.
+    void ledob(int elem, KepDoboz *csempe, Elhelyezés mód = Elhelyezés::húzás);
     void feladatra_kattint(int elem);        // a click on task element `elem`
     void kész();                             // the Kész action
     void új_játék();                         // File > "Új játék"
@@ -67,6 +73,8 @@ public:
     void beállításokat_megjelenít();
     void súgót_megjelenít();
     void névjegyet_megjelenít();
+    // File > "Haladás": the map of the facts.
+    void haladást_megjelenít();
 
     // Read-only views for tests and benchmarks.
     const Jatek &játék() const { return m_játék; }
@@ -85,6 +93,9 @@ public:
     QDialog *gratuláció_ablak() const { return m_gratuláció; }
     QLabel *kijelző() const { return Label_kijelző; }
     QLabel *feladat_címke() const { return Label_feladat; }
+    // The line that says what went wrong with the answer history; null
+    // until something did.
+    QLabel *napló_sor() const { return m_napló_sor; }
     KattinthatoCimke *reklám() const { return Label_reklám; }
     BillentyuUt *billentyű_út() const { return m_billentyű_út; }
 
@@ -109,6 +120,7 @@ private:
     void gratulációt_mutat();
     void modálisan(QDialog *ablak);
     bool modális_nyitva() const;
+    void naplógondot_mutat(const QString &mondat);
 
     BeallitasKezelo &m_beállítások;
     Kellékek m_kellékek;
@@ -128,4 +140,6 @@ private:
     QLabel *Label_kijelző = nullptr;
     KattinthatoCimke *Label_reklám = nullptr;
     QLabel *Label_feladat = nullptr;
+    QLabel *m_napló_sor = nullptr;
+    int m_napló_sor_magassága = 0;
 };

@@ -70,6 +70,9 @@ naplo_datum=$(dpkg-deb --fsys-tarfile "$trainer_deb" |
     tar -xO ./usr/share/doc/szorzotabla/changelog.Debian.gz | zcat | sed -n 's/^ -- .*>  //p' | head -n 1)
 [ "$(date -u -d "$naplo_datum" +%F 2>/dev/null)" = "$(sed 's/.*date="\([^"]*\)"/\1/' <<<"$kiadas")" ] ||
     hiba "the changelog's date ($naplo_datum) is not the AppStream release's ($kiadas)"
+# The answer history's SQLite driver is a plugin: no library dependency finds it.
+dpkg-deb -f "$trainer_deb" Depends | grep -qw 'libqt6sql6-sqlite' ||
+    hiba "the trainer does not depend on Qt's SQLite driver (libqt6sql6-sqlite)"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' <<<"$metainfo" ||
     hiba "the metainfo does not name the project licence GPL-3.0-or-later"
 

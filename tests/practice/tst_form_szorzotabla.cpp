@@ -233,12 +233,13 @@ void tst_form_szorzotabla::menuk()
         }
     }
     const QStringList várt{
-        "&Fájl", "&Új játék                    ", "&Beállítások", "-", "&Kilép",
+        "&Fájl", "&Új játék                    ", "&Beállítások", "&Haladás…", "-", "&Kilép",
         "&Súgó", "&Súgó                           ", "&Névjegy"};
     QCOMPARE(feliratok, várt);
     QCOMPARE(feliratok[1].size(), 29);
-    QCOMPARE(feliratok[6].size(), 32);
-    QCOMPARE(gyorsbillentyűk, (QList<QKeySequence>{Qt::Key_F2, Qt::Key_F3, {}, {}, Qt::Key_F1, {}}));
+    QCOMPARE(feliratok[7].size(), 32);
+    QCOMPARE(gyorsbillentyűk,
+             (QList<QKeySequence>{Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, {}, {}, Qt::Key_F1, {}}));
 }
 
 // The rules of the row are the game's (tst_jatek); here the window shows
