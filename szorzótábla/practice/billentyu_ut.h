@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class Jatek;
 class QPushButton;
 class QWidget;
 class UgyfelTerulet;
@@ -33,7 +34,7 @@ public:
         std::function<QVector<KepDoboz *>()> csempék;
         std::function<QVector<KepDoboz *>()> feladatsor;
         std::function<int()> rés;  // index of the gap in the task row
-        std::function<QString()> statisztika;
+        const Jatek *játék = nullptr;  // what the news is made of
         std::function<void(KepDoboz *)> lerak;  // a tile onto the gap
         std::function<void()> visszavesz;       // the tile in the gap back to the row
     };
@@ -49,6 +50,9 @@ public:
     KepDoboz *sor_csempe() const { return m_sor_csempe; }
     // What the screen reader hears next to the focused tile.
     QString hír() const { return m_hír; }
+    // The settings, help or About window opens over the game: news told
+    // before it is old when the child comes back.
+    void másik_ablak();
 
 protected:
     bool eventFilter(QObject *objektum, QEvent *esemény) override;
@@ -60,6 +64,9 @@ private:
     void sorba_vissza();
     void csempe_lenyomva();
     void rés_lenyomva();
+    void visszavesz();
+    bool ablak_billentyű(QEvent *esemény);
+    void hír_bejelent();
     void rés_leírás();
     void hír_beállít(const QString &hír);
     void hír_elavul(const QWidget *új_fókusz);
@@ -70,4 +77,6 @@ private:
     QPointer<KepDoboz> m_sor_csempe;
     QPointer<KepDoboz> m_hír_csempe;
     QString m_hír;
+    bool m_hír_elhangzott = false;
+    bool m_bejelentés_vár = false;
 };

@@ -6,6 +6,7 @@
 #include "billentyu_ut.h"
 #include "elrendezes.h"
 #include "form_beall.h"
+#include "form_tovabbi.h"
 #include "frm_uzenet.h"
 #include "global.h"
 #include "kattinthato_cimke.h"
@@ -26,7 +27,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegion>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -67,6 +67,7 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
     , m_beállítások(beállítások)
     , m_kellékek(std::move(kellékek))
     , m_játék({m_kellékek.óra, m_kellékek.véletlen, [&beállítások] { return beállítások.érvényes(); }})
+    , m_további(beállítások.tár())
 {
     setObjectName(global::főablak_neve);
     setWindowTitle(ablakminta::főcím);
@@ -131,11 +132,8 @@ void form_szorzotabla::vezérlőket_létrehoz()
     cmd_kész->setDefault(true);
     twips::téglalap_beállít(cmd_kész, kész_terv);
     connect(cmd_kész, &QPushButton::clicked, this, &form_szorzotabla::kész);
-    // The window's default button: Enter presses it while it is enabled.
-    for (const auto billentyű : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *gyors = new QShortcut(QKeySequence(billentyű), this);
-        connect(gyors, &QShortcut::activated, this, &form_szorzotabla::enter_lenyomva);
-    }
+    // The window's default button: Enter presses it while it is enabled
+    // (BillentyuUt, which lets a screen reader see the key first).
 
     // The tiles live in a row of their own that is hidden while a new task
     // replaces them and shown once they all exist: showing a widget while the
@@ -148,7 +146,9 @@ void form_szorzotabla::vezérlőket_létrehoz()
     auto *csempe = new KepDoboz(m_csempesor);
     csempe->setObjectName(QStringLiteral("Pic_megoldás"));
     csempe->húzható_beállít(true);
+    csempe->kattintásra_beállít([this] { return m_további.kattintás(); });
     twips::téglalap_beállít(csempe, doboz_terv);
+    csempét_köt(csempe);
     Pic_megoldás.append(csempe);
 
     auto *elem = new KepDoboz(m_ügyfél);
@@ -182,7 +182,7 @@ void form_szorzotabla::vezérlőket_létrehoz()
         [this] { return Pic_megoldás; },
         [this] { return QVector<KepDoboz *>(Pic_feladvány.begin(), Pic_feladvány.end()); },
         [this] { return int(m_játék.feladvány().hiányzó); },
-        [this] { return Label_kijelző->text(); },
+        &m_játék,
         [this](KepDoboz *csempe) { ledob(m_játék.feladvány().hiányzó, csempe); },
         [this] { feladatra_kattint(m_játék.feladvány().hiányzó); },
     }, this);
@@ -195,18 +195,20 @@ void form_szorzotabla::menüket_létrehoz()
     menuBar()->setAutoFillBackground(true);
 
     QMenu *mnu_fájl = menuBar()->addMenu(QStringLiteral("&Fájl"));
-    QAction *mnu_fájl_újjáték = mnu_fájl->addAction(QStringLiteral("&Új játék") + QString(20, QLatin1Char(' ')));
+    QAction *mnu_fájl_újjáték = mnu_fájl->addAction(QStringLiteral("&Új játék"));
     mnu_fájl_újjáték->setShortcut(Qt::Key_F2);
     connect(mnu_fájl_újjáték, &QAction::triggered, this, &form_szorzotabla::új_játék);
     QAction *mnu_fájl_beáll = mnu_fájl->addAction(QStringLiteral("&Beállítások"));
     mnu_fájl_beáll->setShortcut(Qt::Key_F3);
     connect(mnu_fájl_beáll, &QAction::triggered, this, &form_szorzotabla::beállításokat_megjelenít);
+    QAction *mnu_fájl_további = mnu_fájl->addAction(QStringLiteral("&További beállítások…"));
+    connect(mnu_fájl_további, &QAction::triggered, this, &form_szorzotabla::további_beállításokat_megjelenít);
     mnu_fájl->addSeparator();
     QAction *mnu_fájl_kilép = mnu_fájl->addAction(QStringLiteral("&Kilép"));
     connect(mnu_fájl_kilép, &QAction::triggered, this, &QWidget::close);
 
     QMenu *mnu_súgó = menuBar()->addMenu(QStringLiteral("&Súgó"));
-    QAction *mnu_súgó_súgó = mnu_súgó->addAction(QStringLiteral("&Súgó") + QString(27, QLatin1Char(' ')));
+    QAction *mnu_súgó_súgó = mnu_súgó->addAction(QStringLiteral("&Súgó"));
     mnu_súgó_súgó->setShortcut(Qt::Key_F1);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &form_szorzotabla::súgót_megjelenít);
     QAction *mnu_súgó_névjegy = mnu_súgó->addAction(QStringLiteral("&Névjegy"));
@@ -214,6 +216,20 @@ void form_szorzotabla::menüket_létrehoz()
 
     for (QAction *a : {mnu_fájl_újjáték, mnu_fájl_beáll, mnu_fájl_kilép, mnu_súgó_súgó, mnu_súgó_névjegy})
         a->setObjectName(QStringLiteral("menü_") + a->text().trimmed().remove(QLatin1Char('&')));
+    mnu_fájl_további->setObjectName(QStringLiteral("menü_További"));
+
+    // The design widens both menus with blanks after their first item. The
+    // width stays and the blanks go, which a screen reader and a braille
+    // line would read out.
+    const auto szélesít = [](QMenu *menü, QAction *első, int üres) {
+        const QString felirat = első->text();
+        első->setText(felirat + QString(üres, QLatin1Char(' ')));
+        const int szélesség = menü->sizeHint().width();
+        első->setText(felirat);
+        menü->setMinimumWidth(szélesség);
+    };
+    szélesít(mnu_fájl, mnu_fájl_újjáték, 20);
+    szélesít(mnu_súgó, mnu_súgó_súgó, 27);
 }
 
 void form_szorzotabla::elrendez()
@@ -334,6 +350,7 @@ void form_szorzotabla::megoldások_kirak()
         KepDoboz *csempe = KepDoboz::másolat(*első, m_csempesor);
         csempe->index_beállít(i);
         twips::bal_beállít(csempe, twips::téglalap(előző).right() + csempe_köz);
+        csempét_köt(csempe);
         csempe->show();
         Pic_megoldás.append(csempe);
     }
@@ -345,6 +362,12 @@ void form_szorzotabla::megoldások_kirak()
         global::szöveg_illeszt(Pic_megoldás[i], m_játék.csempe_szövege(i), méret);
     csempesor_alakja();
     m_csempesor->show();
+}
+
+void form_szorzotabla::csempét_köt(KepDoboz *csempe)
+{
+    // With the click option on, a click on a tile is a drop on the gap.
+    connect(csempe, &KepDoboz::kattintva, this, [this, csempe] { ledob(m_játék.feladvány().hiányzó, csempe); });
 }
 
 void form_szorzotabla::csempesor_alakja()
@@ -398,12 +421,6 @@ void form_szorzotabla::új_játék()
     beáll();
 }
 
-void form_szorzotabla::enter_lenyomva()
-{
-    if (m_játék.ellenőrizhető())
-        cmd_kész->click();
-}
-
 void form_szorzotabla::kijelző_frissít(const QString &szöveg)
 {
     global::szöveg_illeszt(Label_kijelző, szöveg, 0);
@@ -412,6 +429,7 @@ void form_szorzotabla::kijelző_frissít(const QString &szöveg)
 void form_szorzotabla::modálisan(const std::function<void()> &megjelenít)
 {
     m_játék.másik_ablak(true);
+    m_billentyű_út->másik_ablak();
     megjelenít();
     m_játék.másik_ablak(false);
 }
@@ -428,6 +446,14 @@ void form_szorzotabla::beállításokat_megjelenít()
     // the event loop.
     if (ablak && ablak->megszűnik())
         delete ablak.data();
+}
+
+void form_szorzotabla::további_beállításokat_megjelenít()
+{
+    modálisan([this] {
+        form_tovabbi ablak(m_további, this);
+        ablak.exec();
+    });
 }
 
 void form_szorzotabla::súgót_megjelenít()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "jatek.h"
+#include "tovabbi_beallitasok.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -60,6 +61,7 @@ public:
 
     // File > "Beállítások", F1 and Névjegy: modal, the game told while open.
     void beállításokat_megjelenít();
+    void további_beállításokat_megjelenít();  // File > "További beállítások…"
     void súgót_megjelenít();
     void névjegyet_megjelenít();
 
@@ -95,14 +97,15 @@ private:
     void megoldások_töröl();
     void megoldások_kirak();
     void csempesor_alakja();
+    void csempét_köt(KepDoboz *csempe);
     void lapnézőt_indít();
     void kilép();
-    void enter_lenyomva();
     void modálisan(const std::function<void()> &megjelenít);
 
     BeallitasKezelo &m_beállítások;
     Kellékek m_kellékek;
     Jatek m_játék;
+    TovábbiBeállítások m_további;
     QPointer<form_beall> m_beállítás_ablak;
     QPointer<QMessageBox> m_lapnéző_hiba;
 

@@ -141,7 +141,7 @@ def reader(trainer):
     # The judgement and the next task are told at the focused tile.
     news = wait_for("the news", lambda: focused(trainer) and focused(trainer).description.startswith("Jó válasz!")
                     and focused(trainer).description)
-    assert "Megoldva: 1 Hiba: 1" in news and "Új feladat: " in news, news
+    assert "Megoldva: 1, Hiba: 1" in news and "Új feladat: " in news, news
     assert trainer.sentence() in news, (trainer.sentence(), news)
     print("told:", news)
 

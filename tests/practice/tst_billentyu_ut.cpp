@@ -240,7 +240,7 @@ void tst_billentyu_ut::fokusz_uj_feladatnal_es_rossz_valasz_utan()
     QCOMPARE(a.hibák(), 1);
     auto *itt = qobject_cast<KepDoboz *>(QApplication::focusWidget());
     QVERIFY(itt && index_of(a, itt) >= 0 && !itt->isHidden());
-    QVERIFY(itt->accessibleDescription().startsWith(QStringLiteral("Nem jó, próbáld újra! Megoldva: 0 Hiba: 1.")));
+    QVERIFY(itt->accessibleDescription().startsWith(QStringLiteral("Nem jó, próbáld újra! Megoldva: 0, Hiba: 1.")));
 
     // Right: the next task starts at its first tile and is read out with the news.
     p.csempe(true)->setFocus();
@@ -249,7 +249,7 @@ void tst_billentyu_ut::fokusz_uj_feladatnal_es_rossz_valasz_utan()
     QCOMPARE(a.megoldva(), 1);
     QCOMPARE(QApplication::focusWidget(), a.csempe(0));
     const QString hír = a.csempe(0)->accessibleDescription();
-    QVERIFY2(hír.startsWith(QStringLiteral("Jó válasz! Megoldva: 1 Hiba: 1")), qPrintable(hír));
+    QVERIFY2(hír.startsWith(QStringLiteral("Jó válasz! Megoldva: 1, Hiba: 1")), qPrintable(hír));
     QVERIFY2(hír.endsWith(QStringLiteral("hiányzik. 1. válaszlehetőség a 6 közül")), qPrintable(hír));
 
     // Moving on: the news stays behind, the tile reads plain.
