@@ -98,13 +98,15 @@ QButtonGroup *csoport(QObject *szülő, const std::array<QRadioButton *, N> &gom
     return cs;
 }
 
-// Orca 43 reads a Qt list by its caption alone and says nothing when its
-// value changes: the list is named by caption and value, and a change is
-// told as the focus arriving anew.
-void felolvasható(QComboBox *lista, const QLabel *felirat)
+// Orca 43 reads a focused list by its caption (the label in front of it)
+// alone and says nothing when its value changes: to a screen reader the
+// caption reads with the value beside it, and a change is told as the focus
+// arriving anew.
+void felolvasható(QComboBox *lista, QLabel *felirat)
 {
-    const auto nevez = [lista, felirat] {
-        lista->setAccessibleName(felirat->text() + QLatin1Char(' ') + lista->currentText());
+    const QString szöveg = felirat->text();
+    const auto nevez = [lista, felirat, szöveg] {
+        felirat->setAccessibleName(szöveg + QLatin1Char(' ') + lista->currentText());
     };
     nevez();
     QObject::connect(lista, &QComboBox::currentIndexChanged, lista, [lista, nevez] {

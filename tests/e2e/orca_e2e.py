@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from zimzom_e2e import MAIN, SETTINGS, Trainer, answer_of, checked, wait_for, walk, window, xdotool
+from zimzom_e2e import MAIN, SETTINGS, Trainer, answer_of, checked, showing, wait_for, walk, window, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 30.0
@@ -228,7 +228,10 @@ def play(trainer, speech, failures):
         xdotool("key", "Tab")
         node = wait_for("the focus to move in the settings", lambda: dialog_focus() not in (None, before)
                         and dialog_focus())
-        if node.getRoleName() == "combo box" and "maximális értéke" in node.name and "max" not in seen:
+        print("  settings focus:", node.getRoleName(), node.name)
+        # The first list Tab reaches is the maximum's (the table's is off
+        # while random practice is chosen); a list is named by its value.
+        if node.getRoleName() == "combo box" and node.name == "10" and "max" not in seen:
             seen.add("max")
             check("a settings list: caption and value", lambda: speech.wait(
                 "the list's caption and value", m, lambda s: "maximális értéke" in s and re.search(r"\b10\b", s)))
@@ -276,7 +279,9 @@ def play(trainer, speech, failures):
     check("the praise of the congratulation window", lambda: speech.wait(
         "one of the praises", mark, lambda s: any(p in s for p in PRAISES)))
     wait_counters(trainer, solved + 1, mistakes + 1)
-    wait_for("the congratulation window gone", lambda: len(trainer.frames()) == 1)
+    # The settings dialog stays in the tree, hidden, once it was made.
+    wait_for("the congratulation window gone", lambda: not [
+        f for f in trainer.frames() if f.getRoleName() == "dialog" and showing(f)])
     main_window()
     check("a right answer after the automatic check", lambda: speech.wait(
         "Jó válasz with the counters", mark, lambda s: "Jó válasz!" in s and "Megoldva: %d" % (solved + 1) in s))
