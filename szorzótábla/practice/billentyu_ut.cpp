@@ -341,12 +341,10 @@ bool BillentyuUt::eventFilter(QObject *objektum, QEvent *esemény)
     case QEvent::FocusIn:
         if (csempe) {
             m_sor_csempe = csempe;
+            // Back from another window, the screen reader reads the tile
+            // and its news as it comes.
             if (csempe == m_hír_csempe && !m_hír.isEmpty())
                 m_hír_elhangzott = true;
-            if (!m_bejelentés_vár) {
-                m_bejelentés_vár = true;
-                QTimer::singleShot(0, this, &BillentyuUt::hír_bejelent);
-            }
         }
         break;
     case QEvent::FocusOut:
