@@ -5,6 +5,7 @@
 #include "beallitas_kezelo.h"
 #include "billentyu_ut.h"
 #include "elrendezes.h"
+#include "felolvasas.h"
 #include "form_beall.h"
 #include "form_tovabbi.h"
 #include "frm_uzenet.h"
@@ -424,6 +425,8 @@ void form_szorzotabla::új_játék()
 void form_szorzotabla::kijelző_frissít(const QString &szöveg)
 {
     global::szöveg_illeszt(Label_kijelző, szöveg, 0);
+    // Read aloud without the blanks that space the line for the eye.
+    Label_kijelző->setAccessibleName(felolvasas::statisztika(m_játék));
 }
 
 void form_szorzotabla::modálisan(const std::function<void()> &megjelenít)

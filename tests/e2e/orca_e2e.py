@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from zimzom_e2e import MAIN, SETTINGS, Trainer, answer_of, checked, showing, wait_for, walk, window, xdotool
+from zimzom_e2e import MAIN, SETTINGS, Trainer, answer_of, centre, checked, showing, wait_for, walk, window, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 30.0
@@ -100,7 +100,7 @@ def focused(trainer):
 
 def counters(trainer):
     """Solved and mistakes, as the statistics line shows them."""
-    match = re.match(r"Megoldva: (\d+)\s+Hiba: (\d+)", trainer.statistics() or "")
+    match = re.match(r"Megoldva: (\d+), Hiba: (\d+)", trainer.statistics() or "")
     return (int(match.group(1)), int(match.group(2))) if match else None
 
 
@@ -286,11 +286,16 @@ def play(trainer, speech, failures):
     check("a right answer after the automatic check", lambda: speech.wait(
         "Jó válasz with the counters", mark, lambda s: "Jó válasz!" in s and "Megoldva: %d" % (solved + 1) in s))
 
-    # The menus: read without their widening blanks.
+    # The menus: read without their widening blanks. Opened by the pointer:
+    # with a screen reader Qt 6.4 hands Alt over late, and the menu bar can
+    # take a late Alt release for a second press that closes the menu.
+    main_window()
+    menu = wait_for("the File menu", lambda: [n for n in trainer.nodes()
+                                               if n.getRoleName() == "menu item" and n.name == "Fájl"])[0]
+    xdotool("mousemove", "--sync", *centre(menu), "click", 1)
     mark = speech.mark()
-    xdotool("key", "alt+f")
+    xdotool("key", "Down")
     check("a menu item", lambda: speech.wait_text("Új játék", mark))
-    xdotool("key", "Escape")
     xdotool("key", "Escape")
 
     def no_padding():

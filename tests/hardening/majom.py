@@ -31,7 +31,7 @@ from zimzom_e2e import HELP, MAIN, SETTINGS, Trainer, answer_of, enabled, showin
 from zimzom_e2e import box_text, centre, extents, task_boxes, tile_index, xdotool
 from zimzom_e2e import wait_for as wait_for_e2e
 
-STATISTICS = re.compile(r"^Megoldva: (\d+)    Hiba: (\d+)(  Egy feladatra jutó idő: \d+:\d\d:\d\d)?$")
+STATISTICS = re.compile(r"^Megoldva: (\d+), Hiba: (\d+)(, egy feladatra jutó idő: \d+:\d\d:\d\d)?$")
 RESPONSE_LIMIT = 10.0  # seconds the program may take to answer on the bus
 
 

@@ -317,7 +317,11 @@ void tst_billentyu_ut::akadalymentes_fa()
     const QString mondat = felolvasas::feladat_mondat(elemek);
     QVERIFY(mondat.contains(QStringLiteral(" hiányzik")) || mondat.startsWith(QStringLiteral("hiányzik")));
     QCOMPARE(sorok, (QStringList{"Helyezd a hiányzó elemet a helyére!", mondat, "csempe", "csempe", "csempe",
-                                 "csempe", "csempe", "csempe", "Kész", a.kijelző()->text(), a.reklám()->text()}));
+                                 "csempe", "csempe", "csempe", "Kész", felolvasas::statisztika(a.játék()),
+                                 a.reklám()->text()}));
+    // The statistics line reads without the blanks that space it for the eye.
+    QCOMPARE(a.kijelző()->text(), QStringLiteral("Megoldva: 0    Hiba: 0"));
+    QCOMPARE(sorok.at(9), QStringLiteral("Megoldva: 0, Hiba: 0"));
 
     // The task node holds the five boxes; each knows it as its parent.
     QAccessibleInterface *feladat = terület->child(1);
