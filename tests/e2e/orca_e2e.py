@@ -286,6 +286,22 @@ def play(trainer, speech, failures):
     check("a right answer after the automatic check", lambda: speech.wait(
         "Jó válasz with the counters", mark, lambda s: "Jó válasz!" in s and "Megoldva: %d" % (solved + 1) in s))
 
+    # "Mégsem" makes no new task: back in the main window the focused tile
+    # reads plain, not with the news told before the dialog.
+    xdotool("key", "F3")
+    wait_for("the settings", lambda: window(SETTINGS))
+    xdotool("windowfocus", "--sync", window(SETTINGS))
+    xdotool("key", "Escape")
+    wait_for("the settings closed", lambda: not window(SETTINGS))
+    mark = speech.mark()
+    main_window()
+
+    def no_news_again():
+        speech.wait("the focused tile", mark, lambda s: "válaszlehetőség" in s)
+        old = [s for s in speech.since(mark) if "Jó válasz" in s or "Nem jó" in s]
+        assert not old, old
+    check("old news not spoken again after Mégsem", no_news_again)
+
     # The menus: read without their widening blanks. Opened by the pointer:
     # with a screen reader Qt 6.4 hands Alt over late, and the menu bar can
     # take a late Alt release for a second press that closes the menu.
