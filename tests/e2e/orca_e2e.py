@@ -14,7 +14,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
@@ -81,6 +80,14 @@ class Speech:
     def wait_text(self, text, mark, timeout=TIMEOUT):
         return self.wait('"%s"' % text, mark, lambda said: text in said, timeout)
 
+    def caught_up(self, text, mark):
+        """Waits until Orca has said `text` before the next key; a program
+        that never makes it say so is caught by the checks, not here."""
+        try:
+            self.wait_text(text, mark)
+        except AssertionError as e:
+            print("  (not in step:", e, ")")
+
 
 def hungarian_locale(work):
     """hu_HU.UTF-8 generated into a private folder: the machine may have none."""
@@ -100,7 +107,7 @@ def focused(trainer):
 
 def counters(trainer):
     """Solved and mistakes, as the statistics line shows them."""
-    match = re.match(r"Megoldva: (\d+), Hiba: (\d+)", trainer.statistics() or "")
+    match = re.match(r"Megoldva: (\d+),? +Hiba: (\d+)", trainer.statistics() or "")
     return (int(match.group(1)), int(match.group(2))) if match else None
 
 
@@ -169,18 +176,23 @@ def play(trainer, speech, failures):
     # Keypad Enter is Orca's "where am I": it tells where the focus is and
     # checks nothing.
     go_to_tile(trainer, wrong)
+    mark = speech.mark()
     xdotool("key", "space")
     wait_for("the gap to show " + wrong, lambda: trainer.task()[gap] == wrong)
-    here = focused(trainer).name
+    # "Where am I" tells what Orca stands on: it must have moved on first.
+    speech.caught_up(sentence(filled), mark)
     mark = speech.mark()
     xdotool("key", "KP_Enter")
 
     def where_am_i():
-        speech.wait("where am I (the focused tile)", mark, lambda s: here in s and "Nem jó" not in s)
+        # Only "where am I" tells a button's key, the tile's Space.
+        speech.wait("where am I (the focused tile and its key)", mark, lambda s: s.strip() == "Space")
         assert counters(trainer) == (0, 1), trainer.statistics()
     check("keypad Enter reaches Orca", where_am_i)
+    mark = speech.mark()
     xdotool("key", "BackSpace")
     wait_for("the gap empty", lambda: trainer.task()[gap] == "")
+    speech.caught_up("visszakerült", mark)
 
     go_to_tile(trainer, answer)
     xdotool("key", "space")
@@ -210,6 +222,9 @@ def play(trainer, speech, failures):
     xdotool("key", "F3")
     wait_for("the settings", lambda: window(SETTINGS))
     xdotool("windowfocus", "--sync", window(SETTINGS))
+    # Orca skips focus changes in a window it has not taken for the active
+    # one yet: the keys wait until it has said so.
+    speech.caught_up("Dialog Caption", mark)
     seen = set()
 
     def dialog_focus():
@@ -288,9 +303,11 @@ def play(trainer, speech, failures):
 
     # "Mégsem" makes no new task: back in the main window the focused tile
     # reads plain, not with the news told before the dialog.
+    mark = speech.mark()
     xdotool("key", "F3")
     wait_for("the settings", lambda: window(SETTINGS))
     xdotool("windowfocus", "--sync", window(SETTINGS))
+    speech.caught_up("Dialog Caption", mark)
     xdotool("key", "Escape")
     wait_for("the settings closed", lambda: not window(SETTINGS))
     mark = speech.mark()
