@@ -26,6 +26,7 @@ PRAISES = ["Te vagy a legjobb!", "Szép munka!", "Ügyes vagy!", "Nagyon büszke
            "Dobogós helyezés!"]
 WORDS = {"·": "szorozva", ":": "osztva", "=": "egyenlő", "": "hiányzik"}
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
+BRAILLE = re.compile(r"BRAILLE LINE: +'(.*)'$")
 PADDING = re.compile(r"\S {2,}")
 
 
@@ -40,6 +41,7 @@ class Speech:
     def __init__(self, path):
         self.path = path
         self.lines = []
+        self.braille = []
         self.offset = 0
 
     def read(self):
@@ -57,6 +59,9 @@ class Speech:
             if match:
                 self.lines.append(match.group(1))
                 print("  orca:", match.group(1))
+            match = BRAILLE.search(line)
+            if match:
+                self.braille.append(match.group(1))
         return self.lines
 
     def mark(self):
@@ -332,9 +337,9 @@ def play(trainer, speech, failures):
     xdotool("key", "Escape")
 
     def no_padding():
-        padded = [s for s in speech.read() if PADDING.search(s)]
+        padded = [s for s in speech.read() + speech.braille if PADDING.search(s)]
         assert not padded, padded
-    check("no runs of padding blanks in anything spoken", no_padding)
+    check("no runs of padding blanks in anything spoken or brailled", no_padding)
 
 
 def main():
