@@ -23,6 +23,7 @@ run_packages=(
 test_packages=(
     xvfb xdotool x11-utils imagemagick openbox
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    orca locales
     desktop-file-utils appstream lintian dpkg-dev file procps time util-linux
     clang libclang-rt-14-dev valgrind
 )

@@ -170,6 +170,9 @@ void frm_uzenet::beállít(QWidget *hívó, bool automatikus_zárás, VéletlenF
 
     const int i = véletlen_egész(véletlen, int(üzenetek.size()));
     global::szöveg_illeszt(Picture1, üzenetek.at(i), 0);
+    // Orca reads a dialog's loose text only from three words up; the praise
+    // is told with the focused button instead, whatever its length.
+    cmd_ok->setAccessibleDescription(üzenetek.at(i));
     global::szöveg_illeszt(cmd_ok, QString(), 0);
 
     ablakminta::modálisan_megnyit(this);

@@ -6,6 +6,7 @@
 #include "kepdoboz_eleres.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -37,6 +38,7 @@ KepDoboz *KepDoboz::másolat(const KepDoboz &minta, QWidget *parent)
     új->setFont(minta.font());
     twips::téglalap_beállít(új, twips::téglalap(&minta));
     új->m_húzható = minta.m_húzható;
+    új->m_kattintásra = minta.m_kattintásra;
     új->setAcceptDrops(minta.acceptDrops());
     új->setObjectName(minta.objectName());
     új->setFocusPolicy(minta.focusPolicy());
@@ -187,14 +189,37 @@ void KepDoboz::mousePressEvent(QMouseEvent *event)
     m_lenyomva = event->button() == Qt::LeftButton;
     if (m_húzható && m_lenyomva && isVisible()) {
         m_lenyomva = false;
+        if (m_kattintásra && m_kattintásra()) {
+            m_húzásra_vár = true;
+            m_nyomás_helye = event->position().toPoint();
+            return;
+        }
         húzást_indít();
         return;
     }
     QWidget::mousePressEvent(event);
 }
 
+void KepDoboz::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_húzásra_vár && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - m_nyomás_helye).manhattanLength() >= QApplication::startDragDistance()) {
+        m_húzásra_vár = false;
+        húzást_indít();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
 void KepDoboz::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_húzásra_vár && event->button() == Qt::LeftButton) {
+        m_húzásra_vár = false;
+        if (rect().contains(event->position().toPoint()))
+            emit kattintva();
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
     const bool kattintás = m_lenyomva && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_lenyomva = false;
     if (kattintás)

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMimeData;
@@ -51,6 +52,10 @@ public:
 
     // Drag source: pressing on the visible box starts a drag carrying its index.
     void húzható_beállít(bool húzható) { m_húzható = húzható; }
+    // While `kérdés` says so, a drag source waits for the pointer to move
+    // past the drag distance before it drags, and a press and release
+    // without that is a click (`kattintva`) instead.
+    void kattintásra_beállít(std::function<bool()> kérdés) { m_kattintásra = std::move(kérdés); }
     // Drop target: accepts dragged boxes; `kiemel` shows the drop highlight.
     void célpont_beállít(bool célpont) { setAcceptDrops(célpont); }
     void kiemel_beállít(bool kiemel) { m_kiemelhető = kiemel; }
@@ -94,6 +99,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -121,8 +127,11 @@ private:
     QPointF m_pozíció;
     QString m_tag;
     QString m_üres_név;
+    std::function<bool()> m_kattintásra;
+    QPoint m_nyomás_helye;
     int m_index = 0;
     bool m_húzható = false;
+    bool m_húzásra_vár = false;  // pressed in click mode, not moved far yet
     bool m_húzásban = false;
     bool m_megszüntetendő = false;
     bool m_kiemelhető = false;

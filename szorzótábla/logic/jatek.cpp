@@ -229,3 +229,11 @@ QString Jatek::statisztika() const
     const double eltelt_nap = m_kezdés.isValid() ? m_kezdés.msecsTo(m_kellékek.óra()) / 86400000.0 : 0.0;
     return statisztika_szöveg(m_megoldva, m_hibák, eltelt_nap, időtartam_minta(QLocale::system()));
 }
+
+QString Jatek::átlagidő() const
+{
+    if (m_megoldva <= 0 || !m_kezdés.isValid())
+        return QString();
+    const double eltelt_nap = m_kezdés.msecsTo(m_kellékek.óra()) / 86400000.0;
+    return időtartam(eltelt_nap / m_megoldva, időtartam_minta(QLocale::system()));
+}

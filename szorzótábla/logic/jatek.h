@@ -110,6 +110,9 @@ public:
     QDateTime kezdés() const { return m_kezdés; }
     // The statistics line as of now.
     QString statisztika() const;
+    // The average time per solved task as that line shows it; empty while
+    // nothing is solved.
+    QString átlagidő() const;
 
     // Counters stop at their largest value instead of wrapping.
     static qint32 növel(qint32 számláló);

@@ -2,12 +2,17 @@
 #include "billentyu_ut.h"
 
 #include "felolvasas.h"
+#include "jatek.h"
 #include "kepdoboz.h"
 #include "ugyfel_terulet.h"
+#include "ujra_bejelent.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -18,21 +23,52 @@ bool ok_az_elhagyásra(Qt::FocusReason ok)
     return ok != Qt::ActiveWindowFocusReason && ok != Qt::PopupFocusReason;
 }
 
+// Enter presses "Kész", Backspace and Delete take the gap's tile back.
+// Keypad Enter is a screen reader's own key ("where am I" in Orca) while one
+// listens: Qt hands it on to the window when the reader answers late, and
+// then it must not check the answer behind the child's back.
+bool játék_billentyű(const QKeyEvent *b)
+{
+    if (b->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (b->key()) {
+    case Qt::Key_Enter:
+        return !QAccessible::isActive();
+    case Qt::Key_Return:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The menu command whose shortcut the key is (F1, F2, F3).
+QAction *menüparancs(const QWidget *ablak, const QKeyEvent *b)
+{
+    const QKeySequence billentyű(b->keyCombination());
+    const auto parancsok = ablak->findChildren<QAction *>();
+    for (QAction *a : parancsok) {
+        if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == billentyű)
+            return a;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 BillentyuUt::BillentyuUt(Ablak ablak, QObject *parent)
     : QObject(parent)
     , m_ablak(std::move(ablak))
 {
-    // As a click on the gap: the tile goes back wherever the focus is.
-    for (const auto billentyű : {Qt::Key_Backspace, Qt::Key_Delete}) {
-        auto *gyors = new QShortcut(QKeySequence(billentyű), m_ablak.ablak);
-        connect(gyors, &QShortcut::activated, this, [this] {
-            billentyűzet_használatban();
-            m_ablak.visszavesz();
-        });
-    }
+    m_ablak.terület->játék_beállít(m_ablak.játék);
     m_ablak.kész->installEventFilter(this);
+    // The window's keys arrive as ordinary key presses, not as shortcuts:
+    // Qt's accessibility bridge hands a key press to the screen reader
+    // first, which keeps its own commands (keypad Enter is Orca's "where am
+    // I") and echoes the others, while a shortcut takes the key before the
+    // bridge sees it.
+    m_ablak.ablak->installEventFilter(this);
 }
 
 void BillentyuUt::új_feladat()
@@ -59,7 +95,7 @@ void BillentyuUt::új_feladat()
     const QVector<KepDoboz *> látható = látható_csempék();
     if (!látható.isEmpty())
         fókuszál(látható.first());
-    hír_beállít(felolvasas::új_feladat(m_ablak.terület->feladat_mondat()));
+    hír_beállít(felolvasas::új_feladat(*m_ablak.játék));
 }
 
 void BillentyuUt::ítélet(bool jó)
@@ -67,7 +103,15 @@ void BillentyuUt::ítélet(bool jó)
     // "Kész" is off after a wrong answer: the child goes on from the row.
     if (!jó)
         sorba_vissza();
-    hír_beállít(felolvasas::ítélet(jó, m_ablak.statisztika(), m_ablak.terület->feladat_mondat()));
+    hír_beállít(felolvasas::ítélet(jó, *m_ablak.játék));
+}
+
+void BillentyuUt::másik_ablak()
+{
+    // News not yet heard waits for the child's return (a right answer's
+    // next task behind the congratulation); anything heard is old by then.
+    if (m_hír_elhangzott)
+        hír_elavul(nullptr);
 }
 
 QVector<KepDoboz *> BillentyuUt::látható_csempék() const
@@ -109,6 +153,8 @@ void BillentyuUt::csempe_lenyomva()
     if (auto *csempe = qobject_cast<KepDoboz *>(sender())) {
         billentyűzet_használatban();
         m_ablak.lerak(csempe, csempe->akadálymentesen_lenyomva() ? Elhelyezés::akadálymentes : Elhelyezés::billentyű);
+        if (csempe->isHidden())
+            hír_beállít(felolvasas::lerakva(*m_ablak.játék));
     }
 }
 
@@ -116,7 +162,45 @@ void BillentyuUt::rés_lenyomva()
 {
     auto *doboz = qobject_cast<KepDoboz *>(sender());
     if (doboz && m_ablak.feladatsor().indexOf(doboz) == m_ablak.rés())
-        m_ablak.visszavesz();
+        visszavesz();
+}
+
+void BillentyuUt::visszavesz()
+{
+    KepDoboz *résben = nullptr;
+    for (KepDoboz *csempe : m_ablak.csempék()) {
+        if (csempe->isHidden())
+            résben = csempe;
+    }
+    m_ablak.visszavesz();
+    if (!résben || résben->isHidden())
+        return;
+    // "Kész" goes off with the tile: the child goes on from the row.
+    if (!m_sor_csempe || !m_sor_csempe->hasFocus())
+        sorba_vissza();
+    hír_beállít(felolvasas::visszavéve(résben->tag(), *m_ablak.játék));
+}
+
+bool BillentyuUt::ablak_billentyű(QEvent *esemény)
+{
+    const auto *b = static_cast<QKeyEvent *>(esemény);
+    QAction *parancs = menüparancs(m_ablak.ablak, b);
+    if (!parancs && !játék_billentyű(b))
+        return false;
+    // Claimed here, the key is not taken as a shortcut and comes back as a
+    // key press, past the screen reader.
+    if (esemény->type() == QEvent::ShortcutOverride) {
+        esemény->accept();
+        return true;
+    }
+    billentyűzet_használatban();
+    if (parancs)
+        parancs->trigger();
+    else if (b->key() == Qt::Key_Backspace || b->key() == Qt::Key_Delete)
+        visszavesz();
+    else if (m_ablak.kész->isEnabled())
+        m_ablak.kész->click();
+    return true;
 }
 
 void BillentyuUt::rés_leírás()
@@ -136,7 +220,32 @@ void BillentyuUt::hír_beállít(const QString &hír)
 {
     m_hír = hír;
     m_hír_csempe = m_sor_csempe;
+    m_hír_elhangzott = false;
     leírások_frissít();
+    // Told once this pass of the event loop is over: a right answer brings
+    // the next task and the judgement in one pass, and Orca should hear the
+    // last only.
+    if (!m_bejelentés_vár) {
+        m_bejelentés_vár = true;
+        QTimer::singleShot(0, this, &BillentyuUt::hír_bejelent);
+    }
+}
+
+void BillentyuUt::hír_bejelent()
+{
+    m_bejelentés_vár = false;
+    KepDoboz *csempe = m_hír_csempe;
+    // Behind another window the news waits: the focus coming back to the
+    // tile tells it.
+    if (!m_hír.isEmpty() && csempe && csempe->hasFocus() && m_ablak.ablak->isActiveWindow()
+        && !QApplication::activeModalWidget()) {
+        m_hír_elhangzott = true;
+        // Always as a new object: the focus may have left the tile and come
+        // back in this pass (a new task hides the row), which Orca takes for
+        // no move at all. The pass's own focus events then name an object
+        // that is gone, and Orca skips them.
+        akadalymentes::fókuszt_újra_jelez(csempe);
+    }
 }
 
 void BillentyuUt::leírások_frissít()
@@ -205,6 +314,15 @@ bool BillentyuUt::csempe_billentyű(KepDoboz *csempe, int billentyű)
 
 bool BillentyuUt::eventFilter(QObject *objektum, QEvent *esemény)
 {
+    if (objektum == m_ablak.ablak) {
+        switch (esemény->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return ablak_billentyű(esemény);
+        default:
+            return QObject::eventFilter(objektum, esemény);
+        }
+    }
     auto *csempe = qobject_cast<KepDoboz *>(objektum);
     switch (esemény->type()) {
     case QEvent::KeyPress: {
@@ -221,8 +339,13 @@ bool BillentyuUt::eventFilter(QObject *objektum, QEvent *esemény)
         break;
     }
     case QEvent::FocusIn:
-        if (csempe)
+        if (csempe) {
             m_sor_csempe = csempe;
+            // Back from another window, the screen reader reads the tile
+            // and its news as it comes.
+            if (csempe == m_hír_csempe && !m_hír.isEmpty())
+                m_hír_elhangzott = true;
+        }
         break;
     case QEvent::FocusOut:
         // Moved on by the mouse or by Qt itself rather than by this route.

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class Jatek;
 class QPushButton;
 class QWidget;
 class UgyfelTerulet;
@@ -34,7 +35,7 @@ public:
         std::function<QVector<KepDoboz *>()> csempék;
         std::function<QVector<KepDoboz *>()> feladatsor;
         std::function<int()> rés;  // index of the gap in the task row
-        std::function<QString()> statisztika;
+        const Jatek *játék = nullptr;  // what the news is made of
         std::function<void(KepDoboz *, Elhelyezés)> lerak;  // a tile onto the gap, by key or assistive action
         std::function<void()> visszavesz;       // the tile in the gap back to the row
     };
@@ -50,6 +51,9 @@ public:
     KepDoboz *sor_csempe() const { return m_sor_csempe; }
     // What the screen reader hears next to the focused tile.
     QString hír() const { return m_hír; }
+    // The settings, help or About window opens over the game: news told
+    // before it is old when the child comes back.
+    void másik_ablak();
 
 protected:
     bool eventFilter(QObject *objektum, QEvent *esemény) override;
@@ -61,6 +65,9 @@ private:
     void sorba_vissza();
     void csempe_lenyomva();
     void rés_lenyomva();
+    void visszavesz();
+    bool ablak_billentyű(QEvent *esemény);
+    void hír_bejelent();
     void rés_leírás();
     void hír_beállít(const QString &hír);
     void hír_elavul(const QWidget *új_fókusz);
@@ -71,4 +78,6 @@ private:
     QPointer<KepDoboz> m_sor_csempe;
     QPointer<KepDoboz> m_hír_csempe;
     QString m_hír;
+    bool m_hír_elhangzott = false;
+    bool m_bejelentés_vár = false;
 };

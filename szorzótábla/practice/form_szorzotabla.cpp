@@ -6,8 +6,10 @@
 #include "beallitas_kezelo.h"
 #include "billentyu_ut.h"
 #include "elrendezes.h"
+#include "felolvasas.h"
 #include "form_beall.h"
 #include "frm_haladas.h"
+#include "form_tovabbi.h"
 #include "frm_uzenet.h"
 #include "global.h"
 #include "kattinthato_cimke.h"
@@ -29,7 +31,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegion>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -69,7 +70,9 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
     , m_beállítások(beállítások)
     , m_kellékek(std::move(kellékek))
     , m_játék({m_kellékek.óra, m_kellékek.véletlen, [&beállítások] { return beállítások.érvényes(); },
-               m_kellékek.napló, m_kellékek.ismétlés})
+               m_kellékek.napló,
+               m_kellékek.ismétlés ? m_kellékek.ismétlés : [this] { return m_további.ismétlés(); }})
+    , m_további(beállítások.tár())
 {
     setObjectName(QStringLiteral("form_szorzótábla"));
     setWindowTitle(ablakminta::főcím);
@@ -134,11 +137,8 @@ void form_szorzotabla::vezérlőket_létrehoz()
     cmd_kész->setDefault(true);
     twips::téglalap_beállít(cmd_kész, kész_terv);
     connect(cmd_kész, &QPushButton::clicked, this, &form_szorzotabla::kész);
-    // The window's default button: Enter presses it while it is enabled.
-    for (const auto billentyű : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *gyors = new QShortcut(QKeySequence(billentyű), this);
-        connect(gyors, &QShortcut::activated, this, &form_szorzotabla::enter_lenyomva);
-    }
+    // The window's default button: Enter presses it while it is enabled
+    // (BillentyuUt, which lets a screen reader see the key first).
 
     // The tiles live in a row of their own that is hidden while a new task
     // replaces them and shown once they all exist: showing a widget while the
@@ -151,7 +151,9 @@ void form_szorzotabla::vezérlőket_létrehoz()
     auto *csempe = new KepDoboz(m_csempesor);
     csempe->setObjectName(QStringLiteral("Pic_megoldás"));
     csempe->húzható_beállít(true);
+    csempe->kattintásra_beállít([this] { return m_további.kattintás(); });
     twips::téglalap_beállít(csempe, doboz_terv);
+    csempét_köt(csempe);
     Pic_megoldás.append(csempe);
 
     auto *elem = new KepDoboz(m_ügyfél);
@@ -185,7 +187,7 @@ void form_szorzotabla::vezérlőket_létrehoz()
         [this] { return Pic_megoldás; },
         [this] { return QVector<KepDoboz *>(Pic_feladvány.begin(), Pic_feladvány.end()); },
         [this] { return int(m_játék.feladvány().hiányzó); },
-        [this] { return Label_kijelző->text(); },
+        &m_játék,
         [this](KepDoboz *csempe, Elhelyezés mód) { ledob(m_játék.feladvány().hiányzó, csempe, mód); },
         [this] { feladatra_kattint(m_játék.feladvány().hiányzó); },
     }, this);
@@ -198,12 +200,14 @@ void form_szorzotabla::menüket_létrehoz()
     menuBar()->setAutoFillBackground(true);
 
     QMenu *mnu_fájl = menuBar()->addMenu(QStringLiteral("&Fájl"));
-    QAction *mnu_fájl_újjáték = mnu_fájl->addAction(QStringLiteral("&Új játék") + QString(20, QLatin1Char(' ')));
+    QAction *mnu_fájl_újjáték = mnu_fájl->addAction(QStringLiteral("&Új játék"));
     mnu_fájl_újjáték->setShortcut(Qt::Key_F2);
     connect(mnu_fájl_újjáték, &QAction::triggered, this, &form_szorzotabla::új_játék);
     QAction *mnu_fájl_beáll = mnu_fájl->addAction(QStringLiteral("&Beállítások"));
     mnu_fájl_beáll->setShortcut(Qt::Key_F3);
     connect(mnu_fájl_beáll, &QAction::triggered, this, &form_szorzotabla::beállításokat_megjelenít);
+    QAction *mnu_fájl_további = mnu_fájl->addAction(QStringLiteral("&További beállítások…"));
+    connect(mnu_fájl_további, &QAction::triggered, this, &form_szorzotabla::további_beállításokat_megjelenít);
     QAction *mnu_fájl_haladás = mnu_fájl->addAction(QStringLiteral("&Haladás…"));
     mnu_fájl_haladás->setShortcut(Qt::Key_F5);
     connect(mnu_fájl_haladás, &QAction::triggered, this, &form_szorzotabla::haladást_megjelenít);
@@ -212,7 +216,7 @@ void form_szorzotabla::menüket_létrehoz()
     connect(mnu_fájl_kilép, &QAction::triggered, this, &QWidget::close);
 
     QMenu *mnu_súgó = menuBar()->addMenu(QStringLiteral("&Súgó"));
-    QAction *mnu_súgó_súgó = mnu_súgó->addAction(QStringLiteral("&Súgó") + QString(27, QLatin1Char(' ')));
+    QAction *mnu_súgó_súgó = mnu_súgó->addAction(QStringLiteral("&Súgó"));
     mnu_súgó_súgó->setShortcut(Qt::Key_F1);
     connect(mnu_súgó_súgó, &QAction::triggered, this, &form_szorzotabla::súgót_megjelenít);
     QAction *mnu_súgó_névjegy = mnu_súgó->addAction(QStringLiteral("&Névjegy"));
@@ -221,6 +225,20 @@ void form_szorzotabla::menüket_létrehoz()
     for (QAction *a :
          {mnu_fájl_újjáték, mnu_fájl_beáll, mnu_fájl_haladás, mnu_fájl_kilép, mnu_súgó_súgó, mnu_súgó_névjegy})
         a->setObjectName(QStringLiteral("menü_") + a->text().trimmed().remove(QLatin1Char('&')));
+    mnu_fájl_további->setObjectName(QStringLiteral("menü_További"));
+
+    // The design widens both menus with blanks after their first item. The
+    // width stays and the blanks go, which a screen reader and a braille
+    // line would read out.
+    const auto szélesít = [](QMenu *menü, QAction *első, int üres) {
+        const QString felirat = első->text();
+        első->setText(felirat + QString(üres, QLatin1Char(' ')));
+        const int szélesség = menü->sizeHint().width();
+        első->setText(felirat);
+        menü->setMinimumWidth(szélesség);
+    };
+    szélesít(mnu_fájl, mnu_fájl_újjáték, 20);
+    szélesít(mnu_súgó, mnu_súgó_súgó, 27);
 }
 
 void form_szorzotabla::elrendez()
@@ -344,6 +362,7 @@ void form_szorzotabla::megoldások_kirak()
         KepDoboz *csempe = KepDoboz::másolat(*első, m_csempesor);
         csempe->index_beállít(i);
         twips::bal_beállít(csempe, twips::téglalap(előző).right() + csempe_köz);
+        csempét_köt(csempe);
         csempe->show();
         Pic_megoldás.append(csempe);
     }
@@ -355,6 +374,12 @@ void form_szorzotabla::megoldások_kirak()
         global::szöveg_illeszt(Pic_megoldás[i], m_játék.csempe_szövege(i), méret);
     csempesor_alakja();
     m_csempesor->show();
+}
+
+void form_szorzotabla::csempét_köt(KepDoboz *csempe)
+{
+    // With the click option on, a click on a tile is a drop on the gap.
+    connect(csempe, &KepDoboz::kattintva, this, [this, csempe] { ledob(m_játék.feladvány().hiányzó, csempe); });
 }
 
 void form_szorzotabla::csempesor_alakja()
@@ -444,15 +469,11 @@ void form_szorzotabla::új_játék()
     beáll();
 }
 
-void form_szorzotabla::enter_lenyomva()
-{
-    if (m_játék.ellenőrizhető())
-        cmd_kész->click();
-}
-
 void form_szorzotabla::kijelző_frissít(const QString &szöveg)
 {
     global::szöveg_illeszt(Label_kijelző, szöveg, 0);
+    // Read aloud without the blanks that space the line for the eye.
+    Label_kijelző->setAccessibleName(felolvasas::statisztika(m_játék));
 }
 
 void form_szorzotabla::gratulációt_mutat()
@@ -476,6 +497,7 @@ void form_szorzotabla::modálisan(QDialog *ablak)
     // A pending automatic check waits while the window is open.
     m_modális = ablak;
     m_játék.másik_ablak(true);
+    m_billentyű_út->másik_ablak();
     connect(ablak, &QDialog::finished, this, [this] {
         m_modális = nullptr;
         m_játék.másik_ablak(false);
@@ -492,6 +514,16 @@ void form_szorzotabla::beállításokat_megjelenít()
         m_beállítás_ablak = new form_beall(m_beállítások, ablakminta::ablaké(this));
     modálisan(m_beállítás_ablak);
     ablakminta::modálisan_megnyit(m_beállítás_ablak);
+}
+
+void form_szorzotabla::további_beállításokat_megjelenít()
+{
+    if (modális_nyitva())
+        return;
+    auto *ablak = new form_tovabbi(m_további, this);
+    ablak->setAttribute(Qt::WA_DeleteOnClose);
+    modálisan(ablak);
+    ablakminta::modálisan_megnyit(ablak);
 }
 
 void form_szorzotabla::súgót_megjelenít()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "jatek.h"
+#include "tovabbi_beallitasok.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -71,6 +72,7 @@ public:
     // File > "Beállítások", F1 and Névjegy: modal, the game told while open.
     // Each returns as soon as its window is up.
     void beállításokat_megjelenít();
+    void további_beállításokat_megjelenít();  // File > "További beállítások…"
     void súgót_megjelenít();
     void névjegyet_megjelenít();
     // File > "Haladás": the map of the facts.
@@ -114,9 +116,9 @@ private:
     void megoldások_töröl();
     void megoldások_kirak();
     void csempesor_alakja();
+    void csempét_köt(KepDoboz *csempe);
     void lapnézőt_indít();
     void kilép();
-    void enter_lenyomva();
     void gratulációt_mutat();
     void modálisan(QDialog *ablak);
     bool modális_nyitva() const;
@@ -125,6 +127,7 @@ private:
     BeallitasKezelo &m_beállítások;
     Kellékek m_kellékek;
     Jatek m_játék;
+    TovábbiBeállítások m_további;
     QPointer<form_beall> m_beállítás_ablak;
     QPointer<QMessageBox> m_lapnéző_hiba;
     QPointer<QDialog> m_gratuláció;

@@ -197,10 +197,7 @@ void UgyfelTerulet::feladatsor_beállít(const QVector<KepDoboz *> &dobozok)
 
 QString UgyfelTerulet::feladat_mondat() const
 {
-    QStringList elemek;
-    for (const KepDoboz *d : m_feladatsor)
-        elemek << d->látható_szöveg();
-    return felolvasas::feladat_mondat(elemek);
+    return m_játék ? felolvasas::mondat(*m_játék) : QString();
 }
 
 void UgyfelTerulet::mondat_változott()

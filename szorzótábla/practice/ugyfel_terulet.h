@@ -7,6 +7,7 @@
 #include <QVector>
 #include <QWidget>
 
+class Jatek;
 class KepDoboz;
 
 // The answer tiles' row: a plain parent that exists so the tiles can be shown
@@ -30,12 +31,15 @@ public:
     // The task boxes, in the order of the row.
     void feladatsor_beállít(const QVector<KepDoboz *> &dobozok);
     const QVector<KepDoboz *> &feladatsor() const { return m_feladatsor; }
-    // What the boxes show, read as a sentence.
+    // The game whose task the boxes show.
+    void játék_beállít(const Jatek *játék) { m_játék = játék; }
+    // The task as the game holds it, read as a sentence.
     QString feladat_mondat() const;
 
 private:
     void mondat_változott();
 
     QVector<KepDoboz *> m_feladatsor;
+    const Jatek *m_játék = nullptr;
     QString m_mondat;
 };

@@ -6,6 +6,7 @@
 #include "global.h"
 #include "opcio_fokusz.h"
 #include "twips.h"
+#include "ujra_bejelent.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -95,6 +96,23 @@ QButtonGroup *csoport(QObject *szülő, const std::array<QRadioButton *, N> &gom
     for (size_t i = 0; i < N; ++i)
         cs->addButton(gombok[i], int(i));
     return cs;
+}
+
+// Orca 43 reads a focused list by its caption (the label in front of it)
+// alone and says nothing when its value changes: to a screen reader the
+// caption reads with the value beside it, and a change is told as the focus
+// arriving anew.
+void felolvasható(QComboBox *lista, QLabel *felirat)
+{
+    const QString szöveg = felirat->text();
+    const auto nevez = [lista, felirat, szöveg] {
+        felirat->setAccessibleName(szöveg + QLatin1Char(' ') + lista->currentText());
+    };
+    nevez();
+    QObject::connect(lista, &QComboBox::currentIndexChanged, lista, [lista, nevez] {
+        nevez();
+        akadalymentes::fókuszt_újra_jelez(lista);
+    });
 }
 
 void választ(QButtonGroup *cs, int index)
@@ -190,6 +208,9 @@ void form_beall::vezérlőket_létrehoz()
     Label1->setBuddy(Combo_sztabla);
     Label2->setBuddy(Combo_max);
     Label3->setBuddy(Combo_válaszlehetőségekszáma);
+    felolvasható(Combo_sztabla, Label1);
+    felolvasható(Combo_max, Label2);
+    felolvasható(Combo_válaszlehetőségekszáma, Label3);
 
     // Focus order of the design; labels and frames take no focus.
     const QWidget *sorrend[] = {

@@ -198,12 +198,15 @@ void tst_frm_uzenet::uzenet_a_huzasbol()
     QFETCH(float, r);
     QFETCH(QString, üzenet);
     SzkriptVéletlen véletlen({r});
-    QString látható;
+    QString látható, elmondva;
     const Látott látott = megnyit(nullptr, false, véletlen, [&](frm_uzenet *ablak) {
         látható = picture1(ablak)->látható_szöveg();
+        // A screen reader tells it with the focused button, however short.
+        elmondva = ablak->findChild<QPushButton *>(QStringLiteral("cmd_ok"))->accessibleDescription();
     });
     QCOMPARE(látott.üzenet, üzenet);
     QCOMPARE(látható, üzenet);
+    QCOMPARE(elmondva, üzenet);
     QCOMPARE(véletlen.felhasznált(), 1);
 }
 

@@ -35,7 +35,7 @@ def pointer():
 
 
 def statistics_start(trainer, solved, mistakes):
-    prefix = "Megoldva: %d    Hiba: %d" % (solved, mistakes)
+    prefix = "Megoldva: %d, Hiba: %d" % (solved, mistakes)
     return wait_for(prefix, lambda: (trainer.statistics() or "").startswith(prefix) and trainer.statistics())
 
 
@@ -91,7 +91,7 @@ def keys(trainer):
         # The congratulation window comes and goes; the keys go on in the main window.
         wait_for("the congratulation window gone", lambda: len(trainer.frames()) == 1)
         xdotool("windowfocus", "--sync", main_window)
-    assert re.match(r"^Megoldva: 3    Hiba: 1  Egy feladatra jutó idő: \d+:\d\d:\d\d$", line), line
+    assert re.match(r"^Megoldva: 3, Hiba: 1, egy feladatra jutó idő: \d+:\d\d:\d\d$", line), line
     assert pointer() == start, "the pointer moved"
 
 
@@ -141,7 +141,7 @@ def reader(trainer):
     # The judgement and the next task are told at the focused tile.
     news = wait_for("the news", lambda: focused(trainer) and focused(trainer).description.startswith("Jó válasz!")
                     and focused(trainer).description)
-    assert "Megoldva: 1 Hiba: 1" in news and "Új feladat: " in news, news
+    assert "Megoldva: 1, Hiba: 1" in news and "Új feladat: " in news, news
     assert trainer.sentence() in news, (trainer.sentence(), news)
     print("told:", news)
 

@@ -47,7 +47,7 @@ def play(trainer, solved, mistakes, miss):
         wait_for("the wrong tile in the gap", lambda: trainer.task()[4] == wrong.name)
         action(trainer.done_button(), "Press")
         mistakes += 1
-        trainer.wait_statistics("Megoldva: %d    Hiba: %d" % (solved, mistakes))
+        trainer.wait_statistics("Megoldva: %d, Hiba: %d" % (solved, mistakes))
         action(trainer.boxes()[4], "Press")
         wait_for("the gap empty", lambda: trainer.task()[4] == "")
     right = [t for t in trainer.tiles().values() if t.name == answer][0]
@@ -55,7 +55,7 @@ def play(trainer, solved, mistakes, miss):
     wait_for("the right tile in the gap", lambda: trainer.task()[4] == answer)
     action(trainer.done_button(), "Press")
     solved += 1
-    trainer.wait_statistics("Megoldva: %d    Hiba: %d" % (solved, mistakes))
+    trainer.wait_statistics("Megoldva: %d, Hiba: %d" % (solved, mistakes))
     return fact(task), solved, mistakes
 
 

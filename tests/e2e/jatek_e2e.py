@@ -44,7 +44,7 @@ def right_then_wrong(t, shots):
     wait_for("the congratulation window", lambda: len(t.frames()) > frames_before)
     time.sleep(0.3)
     shoot(shots, "gratulacio_valodi.png")
-    t.wait_statistics("Megoldva: 1    Hiba: 0")
+    t.wait_statistics("Megoldva: 1, Hiba: 0")
     print(t.statistics())
 
     # A wrong answer: one mistake, the tile stays, "Kész" is disabled.
@@ -57,7 +57,7 @@ def right_then_wrong(t, shots):
     t.drag(tiles[wrong], t.boxes()[gap])
     wait_for("the gap to show " + wrong_text, lambda: t.boxes()[gap].name == wrong_text)
     xdotool("key", "Return")
-    t.wait_statistics("Megoldva: 1    Hiba: 1")
+    t.wait_statistics("Megoldva: 1, Hiba: 1")
     assert t.boxes()[gap].name == wrong_text
     assert not enabled(t.done_button())
     print(t.statistics())

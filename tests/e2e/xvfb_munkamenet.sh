@@ -32,11 +32,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-xszerver_indit "$screen" "$work"
-akadalymentes_busz_indit
-
+# Private folders first: the accessibility bus puts its socket in the
+# runtime folder, which would otherwise be the user's, shared with every
+# other session that runs at the same time.
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+xszerver_indit "$screen" "$work"
+akadalymentes_busz_indit
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"

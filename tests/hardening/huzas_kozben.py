@@ -42,7 +42,7 @@ def main():
             xdotool("mousemove", other_xy[0], below)
             xdotool("mouseup", 1)
             wait_for("the check to be counted",
-                     lambda: (t.statistics() or "").startswith("Megoldva: %d    Hiba: 0" % round_))
+                     lambda: (t.statistics() or "").startswith("Megoldva: %d, Hiba: 0" % round_))
             time.sleep(0.3)
             assert t.process.poll() is None, "the trainer ended (status %s)" % t.process.returncode
             assert "" in t.task() and len(t.tiles()) == 6, (t.task(), sorted(t.tiles()))

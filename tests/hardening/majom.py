@@ -37,7 +37,7 @@ from zimzom_e2e import HELP, MAIN, SETTINGS, Trainer, answer_of, enabled, showin
 from zimzom_e2e import box_text, centre, extents, task_boxes, tile_index, xdotool
 from zimzom_e2e import wait_for as wait_for_e2e
 
-STATISTICS = re.compile(r"^Megoldva: (\d+)    Hiba: (\d+)(  Egy feladatra jutó idő: \d+:\d\d:\d\d)?$")
+STATISTICS = re.compile(r"^Megoldva: (\d+), Hiba: (\d+)(, egy feladatra jutó idő: \d+:\d\d:\d\d)?$")
 RESPONSE_LIMIT = 10.0  # seconds the program may take to answer on the bus
 
 
@@ -306,7 +306,9 @@ class Monkey:
             self.click(*centre(v.done_button))
             self.count("click Kész")
         else:
-            self.key(self.random.choice(["Return", "KP_Enter"]))
+            # Keypad Enter belongs to the screen reader while the
+            # accessibility bus is on, as it is here; Return checks.
+            self.key("Return")
             self.count("Enter")
         if expected is None:
             return None
@@ -363,15 +365,18 @@ class Monkey:
         for _ in range(self.random.randint(0, 4)):
             self.close_congratulation()
             node = self.random.choice(self.controls(dialog)[0])
+            # A list that changes is told to a screen reader as a new object,
+            # so the node read here is gone after the change.
+            role, name = node.getRoleName(), node.name
             self.click(*centre(node))
-            if node.getRoleName() == "combo box":
+            if role == "combo box":
                 # The open list has the keyboard.
                 for _ in range(self.random.randint(0, 20)):
                     xdotool("key", self.random.choice(["Down", "Up"]))
                 xdotool("key", "Return")  # takes the item and closes the list
                 wait_for("the list to close", lambda: self.dialog(SETTINGS), timeout=RESPONSE_LIMIT)
             self.count("settings control")
-            self.log("settings: clicked %s %r" % (node.getRoleName(), node.name))
+            self.log("settings: clicked %s %r" % (role, name))
         confirm = self.random.random() < 0.6
         by_click = self.random.random() < 0.5
         self.count("settings OK" if confirm else "settings Mégsem")

@@ -31,7 +31,7 @@ def main():
     t.key("Return")
     wait_for("the congratulation", lambda: len(windows(MAIN)) > 1, timeout=SLOW)
     xdotool("key", "Return")
-    t.wait_statistics("Megoldva: 1    Hiba: 0")
+    t.wait_statistics("Megoldva: 1, Hiba: 0")
 
     step("a wrong answer")
     task = t.task()
@@ -40,7 +40,7 @@ def main():
     t.drag(tile, t.boxes()[gap])
     wait_for("the gap filled", lambda: t.boxes()[gap].name == tile.name, timeout=SLOW)
     t.key("Return")
-    t.wait_statistics("Megoldva: 1    Hiba: 1")
+    t.wait_statistics("Megoldva: 1, Hiba: 1")
 
     step("a new game (F2)")
     t.key("F2")

@@ -18,7 +18,7 @@ hiba() {
 
 # The test toolchain: none of it is needed to build and play.
 eszkozlanc=(clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-utils
-    at-spi2-core python3-pyatspi appstream desktop-file-utils lintian)
+    at-spi2-core python3-pyatspi orca appstream desktop-file-utils lintian)
 
 rm -rf "$munka"
 mkdir -p "$munka/bin"

@@ -29,6 +29,7 @@ private slots:
     void fokuszjel_es_rossz_szam_latszik();
     void akadalymentes_fa();
     void kepernyoolvasoval_jatszva();
+    void hir_a_fokuszalt_csempen_ujra();
 };
 
 namespace {
@@ -240,7 +241,7 @@ void tst_billentyu_ut::fokusz_uj_feladatnal_es_rossz_valasz_utan()
     QCOMPARE(a.hibák(), 1);
     auto *itt = qobject_cast<KepDoboz *>(QApplication::focusWidget());
     QVERIFY(itt && index_of(a, itt) >= 0 && !itt->isHidden());
-    QVERIFY(itt->accessibleDescription().startsWith(QStringLiteral("Nem jó, próbáld újra! Megoldva: 0 Hiba: 1.")));
+    QVERIFY(itt->accessibleDescription().startsWith(QStringLiteral("Nem jó, próbáld újra! Megoldva: 0, Hiba: 1.")));
 
     // Right: the next task starts at its first tile and is read out with the news.
     p.csempe(true)->setFocus();
@@ -249,7 +250,7 @@ void tst_billentyu_ut::fokusz_uj_feladatnal_es_rossz_valasz_utan()
     QCOMPARE(a.megoldva(), 1);
     QCOMPARE(QApplication::focusWidget(), a.csempe(0));
     const QString hír = a.csempe(0)->accessibleDescription();
-    QVERIFY2(hír.startsWith(QStringLiteral("Jó válasz! Megoldva: 1 Hiba: 1")), qPrintable(hír));
+    QVERIFY2(hír.startsWith(QStringLiteral("Jó válasz! Megoldva: 1, Hiba: 1")), qPrintable(hír));
     QVERIFY2(hír.endsWith(QStringLiteral("hiányzik. 1. válaszlehetőség a 6 közül")), qPrintable(hír));
 
     // Moving on: the news stays behind, the tile reads plain.
@@ -317,7 +318,11 @@ void tst_billentyu_ut::akadalymentes_fa()
     const QString mondat = felolvasas::feladat_mondat(elemek);
     QVERIFY(mondat.contains(QStringLiteral(" hiányzik")) || mondat.startsWith(QStringLiteral("hiányzik")));
     QCOMPARE(sorok, (QStringList{"Helyezd a hiányzó elemet a helyére!", mondat, "csempe", "csempe", "csempe",
-                                 "csempe", "csempe", "csempe", "Kész", a.kijelző()->text(), a.reklám()->text()}));
+                                 "csempe", "csempe", "csempe", "Kész", felolvasas::statisztika(a.játék()),
+                                 a.reklám()->text()}));
+    // The statistics line reads without the blanks that space it for the eye.
+    QCOMPARE(a.kijelző()->text(), QStringLiteral("Megoldva: 0    Hiba: 0"));
+    QCOMPARE(sorok.at(9), QStringLiteral("Megoldva: 0, Hiba: 0"));
 
     // The task node holds the five boxes; each knows it as its parent.
     QAccessibleInterface *feladat = terület->child(1);
@@ -373,6 +378,80 @@ void tst_billentyu_ut::kepernyoolvasoval_jatszva()
     QCOMPARE(p.sípolások, 1);
     // The task shown is the next one, with an empty gap.
     QCOMPARE(elérés(p.rés_doboz())->text(QAccessible::Name), felolvasas::hiányzik);
+}
+
+namespace {
+
+// What the window tells assistive technology of the focus: the object and
+// the accessible identity it is told under.
+QList<std::pair<QObject *, QAccessible::Id>> fókuszok;
+
+void fókuszt_jegyez(QAccessibleEvent *esemény)
+{
+    if (esemény->type() == QAccessible::Focus) {
+        QAccessibleInterface *i = esemény->accessibleInterface();
+        fókuszok << std::pair{esemény->object(), i ? QAccessible::uniqueId(i) : QAccessible::Id(0)};
+    }
+}
+
+}  // namespace
+
+// Orca 43 cannot read a description change from Qt 6.4 and takes a focus
+// event for the object it stands on as no news: each piece of news is told
+// as the focus arriving at the focused tile under a new identity, once per
+// step, also when the focus did not move (a wrong answer).
+void tst_billentyu_ut::hir_a_fokuszalt_csempen_ujra()
+{
+    // Assistive technology is on only where the platform has a bridge to it
+    // (xcb with the accessibility bus, the Xvfb run of this test).
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no accessibility bridge on this platform");
+    FőablakPróba p(beállítva());
+    form_szorzotabla &a = *p.ablak;
+    megmutat(a);
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    const QAccessible::UpdateHandler előző = QAccessible::installUpdateHandler(fókuszt_jegyez);
+    const auto azonosító = [](QWidget *w) { return QAccessible::uniqueId(elérés(w)); };
+    const auto elmondva = [&](QWidget *w, QAccessible::Id régi) {
+        return std::any_of(fókuszok.cbegin(), fókuszok.cend(), [&](const auto &f) {
+            return f.first == w && f.second != régi && f.second == azonosító(w);
+        });
+    };
+
+    KepDoboz *rossz = p.csempe(false);
+    rossz->setFocus();
+    QApplication::processEvents();
+    fókuszok.clear();
+    billentyű(Qt::Key_Space);
+    auto *itt = qobject_cast<KepDoboz *>(QApplication::focusWidget());
+    QVERIFY(itt && itt != rossz);
+    QAccessible::Id régi = azonosító(itt);
+    QTRY_VERIFY(elmondva(itt, régi));
+    QVERIFY(itt->accessibleDescription().startsWith(felolvasas::lerakva(a.játék())));
+
+    // Wrong: the focus stays on the same tile, told again with the news.
+    fókuszok.clear();
+    régi = azonosító(itt);
+    billentyű(Qt::Key_Return);
+    QCOMPARE(a.hibák(), 1);
+    QCOMPARE(QApplication::focusWidget(), itt);
+    QTRY_VERIFY(elmondva(itt, régi));
+    QCOMPARE(fókuszok.size(), 1);
+    QVERIFY(itt->accessibleDescription().startsWith(QStringLiteral("Nem jó, próbáld újra! Megoldva: 0, Hiba: 1.")));
+
+    // Backspace: the number is back in the row, told on the same tile.
+    fókuszok.clear();
+    régi = azonosító(itt);
+    billentyű(Qt::Key_Backspace);
+    QVERIFY(!rossz->isHidden());
+    QTRY_VERIFY(elmondva(itt, régi));
+    QVERIFY(itt->accessibleDescription().startsWith(felolvasas::visszavéve(rossz->tag(), a.játék())));
+
+    // Another window over the game: news heard before it is not told again.
+    a.billentyű_út()->másik_ablak();
+    QVERIFY(a.billentyű_út()->hír().isEmpty());
+
+    QAccessible::installUpdateHandler(előző);
 }
 
 QTEST_MAIN(tst_billentyu_ut)

@@ -233,13 +233,26 @@ void tst_form_szorzotabla::menuk()
         }
     }
     const QStringList várt{
-        "&Fájl", "&Új játék                    ", "&Beállítások", "&Haladás…", "-", "&Kilép",
-        "&Súgó", "&Súgó                           ", "&Névjegy"};
+        "&Fájl", "&Új játék", "&Beállítások", "&További beállítások…", "&Haladás…", "-", "&Kilép",
+        "&Súgó", "&Súgó", "&Névjegy"};
     QCOMPARE(feliratok, várt);
-    QCOMPARE(feliratok[1].size(), 29);
-    QCOMPARE(feliratok[7].size(), 32);
     QCOMPARE(gyorsbillentyűk,
-             (QList<QKeySequence>{Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, {}, {}, Qt::Key_F1, {}}));
+             (QList<QKeySequence>{Qt::Key_F2, Qt::Key_F3, {}, Qt::Key_F5, {}, {}, Qt::Key_F1, {}}));
+
+    // The design's blanks (20 after "Új játék", 27 after "Súgó") are gone
+    // from the captions, which a screen reader reads, but not from the
+    // menus' width.
+    const QList<QAction *> menük = p.ablak->menuBar()->actions();
+    for (const auto &[menü, üres] : {std::pair{menük[0]->menu(), 20}, std::pair{menük[1]->menu(), 27}}) {
+        QAction *első = menü->actions().first();
+        const QString felirat = első->text();
+        // A menu opens as wide as its items need, and never narrower than its minimum.
+        const int szélesség = std::max(menü->sizeHint().width(), menü->minimumWidth());
+        első->setText(felirat + QString(üres, QLatin1Char(' ')));
+        const int tervezett = menü->sizeHint().width();
+        első->setText(felirat);
+        QVERIFY2(tervezett <= szélesség, qPrintable(QStringLiteral("%1: %2 > %3").arg(felirat).arg(tervezett).arg(szélesség)));
+    }
 }
 
 // The rules of the row are the game's (tst_jatek); here the window shows

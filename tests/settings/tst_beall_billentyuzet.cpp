@@ -129,8 +129,16 @@ void tst_beall_billentyuzet::listak_cimkei()
         QStringList címkék;
         for (const auto &[címke, kapcsolat] : i->relations(QAccessible::Label))
             címkék << címke->text(QAccessible::Name);
-        // The frame around a list labels it too; its own caption must be there.
-        QVERIFY2(címkék.contains(felirat), qPrintable(címkék.join(" | ")));
+        // The frame around a list labels it too; its own caption must be
+        // there, read with the value the list shows (a screen reader reads
+        // a focused list by its label alone).
+        const QString várt = felirat + QLatin1Char(' ') + lista->currentText();
+        QVERIFY2(címkék.contains(várt), qPrintable(címkék.join(" | ")));
+        lista->setCurrentIndex(lista->currentIndex() == 0 ? 1 : 0);
+        címkék.clear();
+        for (const auto &[címke, kapcsolat] : i->relations(QAccessible::Label))
+            címkék << címke->text(QAccessible::Name);
+        QVERIFY2(címkék.contains(felirat + QLatin1Char(' ') + lista->currentText()), qPrintable(címkék.join(" | ")));
     }
 }
 
