@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from zimzom_e2e import MAIN, Trainer, answer_of, wait_for, window, xdotool
+from zimzom_e2e import action, MAIN, Trainer, answer_of, wait_for, window, xdotool
 
 WORDS = {"szorozva": "·", "osztva": ":", "egyenlő": "=", "hiányzik": ""}
 SENTENCE = re.compile(r"^\d+ (szorozva|osztva) \d+ egyenlő \d+$|hiányzik")
@@ -93,15 +93,6 @@ def keys(trainer):
         xdotool("windowfocus", "--sync", main_window)
     assert re.match(r"^Megoldva: 3, Hiba: 1, egy feladatra jutó idő: \d+:\d\d:\d\d$", line), line
     assert pointer() == start, "the pointer moved"
-
-
-def action(node, name):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) == name:
-            actions.doAction(i)
-            return
-    raise AssertionError("%s has no action %s" % (node.name, name))
 
 
 def reader(trainer):

@@ -16,19 +16,10 @@ import sys
 
 import pyatspi
 
-from zimzom_e2e import MAIN, Trainer, answer_of, key_to, wait_for, walk, window, xdotool
+from zimzom_e2e import action, MAIN, Trainer, answer_of, key_to, wait_for, walk, window, xdotool
 
 HALADAS = MAIN + " - Haladás"
 SAVE = "Mentés CSV-be"
-
-
-def action(node, name):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) == name:
-            actions.doAction(i)
-            return
-    raise AssertionError("%s has no action %s" % (node.name, name))
 
 
 def fact(task):

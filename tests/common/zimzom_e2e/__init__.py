@@ -141,6 +141,16 @@ def drag(x0, y0, x1, y1, steps=12, pause=0.03):
     xdotool("mouseup", 1)
 
 
+def action(node, name):
+    """Runs the accessible action called `name` of `node`."""
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == name:
+            actions.doAction(i)
+            return
+    raise AssertionError("%s has no action %s" % (node.name, name))
+
+
 def answer_of(task):
     """The missing number of a row such as ['7', '·', '8', '=', '']."""
     gap = task.index("")
