@@ -20,6 +20,8 @@ class MagVéletlen final : public VéletlenForrás
 {
 public:
     MagVéletlen() { m_gép.seed(mag()); }
+    // A source of its own seed, for a test that compares two runs of the same draws.
+    explicit MagVéletlen(std::uint32_t saját) { m_gép.seed(saját); }
 
     float húz() override
     {

@@ -5,6 +5,7 @@
 // twice in a row, never a fact the settings in force cannot ask; with nothing
 // due, and with the option off, the tasks are the generator's own.
 #include "beallitasok.h"
+#include "mag_veletlen.h"
 #include "ismetlo.h"
 #include "szkript_veletlen.h"
 #include "teny.h"
@@ -26,17 +27,6 @@ QString szöveg(const Feladvány &f)
 {
     return QStringLiteral("%1x%2").arg(f.szorzandó).arg(f.szorzó);
 }
-
-// Seeded, so a failure can be replayed.
-class MagosVéletlen final : public VéletlenForrás
-{
-public:
-    explicit MagosVéletlen(unsigned mag) : m_gép(mag) {}
-    float húz() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(m_gép); }
-
-private:
-    std::mt19937 m_gép;
-};
 
 }  // namespace
 
@@ -238,7 +228,7 @@ void tst_ismetlo::kikapcsolva_a_generatore()
     QVERIFY(b.index_beállít(Beállítás::művelet, művelet));
     QVERIFY(b.index_beállít(Beállítás::játéktípus, játéktípus));
     const unsigned mag = 20261213;
-    MagosVéletlen egyik(mag), másik(mag);
+    MagVéletlen egyik(mag), másik(mag);
     Ismétlő ismétlő([] { return QVector<Tény>{}; });
     for (int i = 0; i < 500; ++i) {
         const Feladvány várt = feladatot_készít(b, egyik);

@@ -5,6 +5,7 @@
 // tasks are the generator's own when it is off; the next day's run brings
 // back what the previous day left missed.
 #include "jatek.h"
+#include "mag_veletlen.h"
 #include "valasz_naplo.h"
 #include "valaszok.h"
 #include "veletlen.h"
@@ -16,16 +17,6 @@
 
 namespace {
 
-class MagosVéletlen final : public VéletlenForrás
-{
-public:
-    explicit MagosVéletlen(unsigned mag) : m_gép(mag) {}
-    float húz() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(m_gép); }
-
-private:
-    std::mt19937 m_gép;
-};
-
 struct Próba
 {
     Beállítások beállítások;
@@ -36,7 +27,7 @@ struct Próba
 
     Próba(const QString &út, unsigned mag)
         : napló(std::make_shared<ValaszNaplo>(út))
-        , játék({[this] { return most; }, std::make_shared<MagosVéletlen>(mag), [this] { return beállítások; },
+        , játék({[this] { return most; }, std::make_shared<MagVéletlen>(mag), [this] { return beállítások; },
                  napló, [this] { return ismétlés; }})
     {
         beállítások.index_beállít(Beállítás::gratuláció, 0);
@@ -137,7 +128,7 @@ void tst_jatek_naplo::kikapcsolva_a_generatore()
 {
     // The same seed through the generator and the tiles by hand.
     const unsigned mag = 11;
-    MagosVéletlen kézi(mag);
+    MagVéletlen kézi(mag);
     Beállítások b;
     b.index_beállít(Beállítás::művelet, 2);
     b.index_beállít(Beállítás::játéktípus, 2);
