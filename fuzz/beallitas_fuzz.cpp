@@ -49,6 +49,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // No display: the dialog is only created, never shown on a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every file time QSettings and QFileInfo turn into a local time looks
+    // at /etc/localtime again when TZ is unset: a dozen system calls an input
+    // for nothing the settings depend on.
+    qputenv("TZ", "UTC");
     // Hostile files make QSettings warn on nearly every input; the printing
     // would cost more than the run. Critical and fatal messages still show.
     qInstallMessageHandler([](QtMsgType típus, const QMessageLogContext &, const QString &üzenet) {

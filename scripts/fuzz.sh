@@ -73,7 +73,16 @@ if [ "$mode" = ci ]; then
     summary="$runs inputs from seed $seed"
 else
     mkdir -p "$build/korpusz"
+    # ASan records the call stack of every allocation and keeps each distinct
+    # one for good. Qt's libraries have no frame pointers, so the stacks
+    # reaching through them end in whatever the stack held: nearly every
+    # input adds a few hundred new ones (about 12 KB), the process grows
+    # without end and every allocation gets slower. A child process that
+    # runs for a while and then gives way to a fresh one keeps both in
+    # bounds; the parent collects the inputs, and any crash, leak, hang or
+    # memory limit still stops the run.
     "$build/fuzz/fuzz_beallitas" "$build/korpusz" fuzz/korpusz/beallitas fuzz/korpusz/regresszio \
+        -fork=1 -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
         -max_total_time="$seconds" -timeout=20 "${options[@]}" || status=$?
     summary="$seconds s"
 fi
