@@ -121,7 +121,9 @@ void tst_frm_uzenet::magatol_bezarul_masfel_masodperc_utan()
         QTimer *időzítő = timer1(ablak);
         QVERIFY(időzítő->isActive());
         QCOMPARE(időzítő->interval(), 1500);
-        QTRY_VERIFY_WITH_TIMEOUT(!ablak->isVisible(), 10000);
+        // Closed, and deleted once closed: the wait may see either.
+        const QPointer<frm_uzenet> figyelt = ablak;
+        QTRY_VERIFY_WITH_TIMEOUT(!figyelt || !figyelt->isVisible(), 10000);
         bezárult = true;
     });
     QVERIFY(látott.megnyílt);
