@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -139,6 +141,12 @@ int main(int argc, char *argv[])
         });
         bezáró.start();
         beállítás->trigger();
+        // The dialog opens modally and the menu's action returns at once: the
+        // paint and the close come from the event loop.
+        QElapsedTimer türelem;
+        türelem.start();
+        while (bezáró.isActive() && türelem.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!párbeszéd_figyelő.festve) {
             std::fprintf(stderr, "the settings dialog was not painted\n");
             return 1;
