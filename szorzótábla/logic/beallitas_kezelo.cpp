@@ -41,8 +41,8 @@ bool BeallitasKezelo::módosít(Beállítás melyik, int index)
 
 Beállítások BeallitasKezelo::tárból(const Beállítások &alap) const
 {
-    const std::optional<BeállításTár::Bejegyzések> tárolt = m_tár.beolvas();
-    return tárolt ? Beállítások::betöltve(*tárolt, alap) : alap;
+    m_olvasott = m_tár.beolvas();
+    return m_olvasott ? Beállítások::betöltve(*m_olvasott, alap) : alap;
 }
 
 void BeallitasKezelo::beállítás_betölt()

@@ -39,6 +39,10 @@ public:
     void elvet();
 
     const BeállításTár &tár() const { return m_tár; }
+    // The store's entries as the last load read them, so that another reader
+    // of the same section need not open the file again; none before a load
+    // or when the store could not be read.
+    const std::optional<BeállításTár::Bejegyzések> &utolsó_olvasás() const { return m_olvasott; }
 
 signals:
     // Any value changed (a load, an edit); the dialog shows them again.
@@ -53,5 +57,6 @@ private:
 
     BeállításTár m_tár;
     Beállítások m_érték;
+    mutable std::optional<BeállításTár::Bejegyzések> m_olvasott;
     bool m_betöltve = false;
 };

@@ -10,8 +10,9 @@ QString kapcsoló(bool be)
 
 }  // namespace
 
-TovábbiBeállítások::TovábbiBeállítások(BeállításTár tár)
+TovábbiBeállítások::TovábbiBeállítások(BeállításTár tár, Olvasott olvasott)
     : m_tár(std::move(tár))
+    , m_olvasott(std::move(olvasott))
 {
 }
 
@@ -19,7 +20,10 @@ const TovábbiBeállítások::Értékek &TovábbiBeállítások::értékek() con
 {
     if (!m_értékek) {
         // An unreadable store reads as nothing stored: both off.
-        const BeállításTár::Bejegyzések b = m_tár.beolvas().value_or(BeállításTár::Bejegyzések());
+        std::optional<BeállításTár::Bejegyzések> olvasott = m_olvasott ? m_olvasott() : std::nullopt;
+        if (!olvasott)
+            olvasott = m_tár.beolvas();
+        const BeállításTár::Bejegyzések b = olvasott.value_or(BeállításTár::Bejegyzések());
         m_értékek = Értékek{tárolt_vagy(b, kattintás_kulcs, 0, 1) == 1, tárolt_vagy(b, ismétlés_kulcs, 0, 1) == 1};
     }
     return *m_értékek;

@@ -8,6 +8,7 @@
 
 #include "beallitas_tar.h"
 
+#include <functional>
 #include <optional>
 
 class TovábbiBeállítások
@@ -16,7 +17,12 @@ public:
     inline static const QString kattintás_kulcs = QStringLiteral("kattintas");
     inline static const QString ismétlés_kulcs = QStringLiteral("ismetles");
 
-    explicit TovábbiBeállítások(BeállításTár tár);
+    // The entries already read from the same store, if any.
+    using Olvasott = std::function<std::optional<BeállításTár::Bejegyzések>()>;
+
+    // `olvasott`, when given, is asked first: the settings' own load has
+    // usually read the file already, and it is not opened again for these.
+    explicit TovábbiBeállítások(BeállításTár tár, Olvasott olvasott = {});
 
     // A press and release on a tile without moving places it, as a drop does.
     bool kattintás() const;
@@ -36,5 +42,6 @@ private:
     const Értékek &értékek() const;
 
     BeállításTár m_tár;
+    Olvasott m_olvasott;
     mutable std::optional<Értékek> m_értékek;
 };

@@ -72,7 +72,7 @@ form_szorzotabla::form_szorzotabla(BeallitasKezelo &beállítások, Kellékek ke
     , m_játék({m_kellékek.óra, m_kellékek.véletlen, [&beállítások] { return beállítások.érvényes(); },
                m_kellékek.napló,
                m_kellékek.ismétlés ? m_kellékek.ismétlés : [this] { return m_további.ismétlés(); }})
-    , m_további(beállítások.tár())
+    , m_további(beállítások.tár(), [&beállítások] { return beállítások.utolsó_olvasás(); })
 {
     setObjectName(QStringLiteral("form_szorzótábla"));
     setWindowTitle(ablakminta::főcím);

@@ -16,6 +16,7 @@ private slots:
     void olvasas_data();
     void olvasas();
     void mentes_es_visszaolvasas();
+    void a_beallitasok_olvasasabol();
 };
 
 namespace {
@@ -91,6 +92,29 @@ void tst_tovabbi_beallitasok::mentes_es_visszaolvasas()
     const TovábbiBeállítások végül(BeállításTár::fájlban(út));
     QVERIFY(!végül.kattintás());
     QVERIFY(végül.ismétlés());
+}
+
+// With the settings' own load behind them, the options take its entries and
+// do not open the file again: here the file changes after the load, and the
+// options still say what the load read.
+void tst_tovabbi_beallitasok::a_beallitasok_olvasasabol()
+{
+    QTemporaryDir mappa;
+    QVERIFY(mappa.isValid());
+    const QString út = fájlba(mappa, "[opt]\nismetles=1\nkattintas=1\n");
+    BeallitasKezelo kezelő(BeállításTár::fájlban(út));
+    QVERIFY(!kezelő.utolsó_olvasás());
+    kezelő.érvényes();
+    QVERIFY(kezelő.utolsó_olvasás());
+    fájlba(mappa, "[opt]\nismetles=0\nkattintas=0\n");
+    TovábbiBeállítások opciók(kezelő.tár(), [&kezelő] { return kezelő.utolsó_olvasás(); });
+    QVERIFY(opciók.ismétlés());
+    QVERIFY(opciók.kattintás());
+
+    // Nothing read yet (or an unreadable store): the file itself.
+    BeallitasKezelo friss(BeállításTár::fájlban(út));
+    TovábbiBeállítások maga(friss.tár(), [&friss] { return friss.utolsó_olvasás(); });
+    QVERIFY(!maga.ismétlés());
 }
 
 QTEST_GUILESS_MAIN(tst_tovabbi_beallitasok)

@@ -45,10 +45,11 @@ void tst_kattintas::kattintas()
         QSKIP("the drag needs an X server");
 
     bool mentve = false;
+    // The option first: the settings' load below reads it along with them.
     FőablakPróba p([&](BeallitasKezelo &b) {
+        mentve = TovábbiBeállítások(b.tár()).ment(bekapcsolva, false);
         gratulációt_kapcsol(b, false);
         autokészt_kapcsol(b, true);
-        mentve = TovábbiBeállítások(b.tár()).ment(bekapcsolva, false);
     });
     QVERIFY(mentve);
     form_szorzotabla &a = *p.ablak;
