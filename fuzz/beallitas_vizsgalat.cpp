@@ -194,40 +194,40 @@ QByteArray fájl_tartalma(const QString &útvonal)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The entries of `bájtok` (`bejegyzések` as read from it) after plain
-// QSettings writes `állapot` into it, when that file gives back every entry
-// it should (the parsed ones, ours set); nullopt when it does not, and then a
-// save must leave the store alone.
-std::optional<QMap<QString, QVariant>> qsettings_mentése(const QByteArray &bájtok,
-                                                         const QMap<QString, QVariant> &bejegyzések,
-                                                         const Állapot &állapot)
+// The entries a save of `állapot` must leave: those read from the file
+// before, ours set to the saved choices.
+QMap<QString, QVariant> mentés_után(const QMap<QString, QVariant> &bejegyzések, const Állapot &állapot)
 {
     QMap<QString, QVariant> kell = bejegyzések;
+    for (size_t i = 0; i < kulcsok.size(); ++i)
+        kell.insert(QStringLiteral("opt/") + kulcsok[i].kulcs, QString::number(állapot[i]));
+    return kell;
+}
+
+// Whether plain QSettings, writing `állapot` into `bájtok` (`bejegyzések` as
+// read from it), leaves a file that gives back every entry it should.
+bool qsettings_menthetné(const QByteArray &bájtok, const QMap<QString, QVariant> &bejegyzések,
+                         const Állapot &állapot)
+{
+    const QMap<QString, QVariant> kell = mentés_után(bejegyzések, állapot);
     QTemporaryFile f;
     if (!f.open() || f.write(bájtok) != bájtok.size() || !f.flush())
-        return std::nullopt;
+        return false;
     {
         QSettings s(f.fileName(), QSettings::IniFormat);
-        // Only the text matters here: written in place, not through a
-        // replacing copy with its syncs to the disk.
-        s.setAtomicSyncRequired(false);
-        for (size_t i = 0; i < kulcsok.size(); ++i) {
-            const QString kulcs = QStringLiteral("opt/") + kulcsok[i].kulcs;
-            s.setValue(kulcs, QString::number(állapot[i]));
-            kell.insert(kulcs, QString::number(állapot[i]));
-        }
+        for (size_t i = 0; i < kulcsok.size(); ++i)
+            s.setValue(QStringLiteral("opt/") + kulcsok[i].kulcs, QString::number(állapot[i]));
     }
     // Read again by name: the file QSettings wrote.
     const std::optional<QMap<QString, QVariant>> lett = ini_bejegyzései(fájl_tartalma(f.fileName()));
     if (!lett || lett->keys() != kell.keys())
-        return std::nullopt;
+        return false;
     for (auto it = lett->cbegin(); it != lett->cend(); ++it) {
         if (!ugyanaz(it.value(), kell.value(it.key())))
-            return std::nullopt;
+            return false;
     }
-    return lett;
+    return true;
 }
-
 
 }  // namespace
 
@@ -361,34 +361,38 @@ QStringList BeállításVizsgáló::vizsgál(const QByteArray &bemenet)
     if (maradt != QStringList{QFileInfo(fájl).fileName()})
         hibák << QStringLiteral("OK left files behind: ") + maradt.join(QLatin1Char(' '));
 
-    // QSettings writes some keys in a form it cannot read back; a save that
-    // would leave such a file must not happen.
-    const std::optional<QMap<QString, QVariant>> várt =
-        előtte ? qsettings_mentése(tartalom, *előtte, megerősített) : std::nullopt;
-    if (!várt) {
-        // A store we could not read, or could not write so that it gives
-        // back every entry, is left exactly as it was.
+    // A save must give back every entry of the file, ours set. QSettings
+    // writes some keys in a form it cannot read back; a save that would
+    // leave such a file must not happen, and then the store stays exactly
+    // as it was (so does a store that could not be read at all). Whether a
+    // plain QSettings save would have worked is only asked when the store
+    // was left alone: a changed store is judged by what it gives back.
+    if (!előtte) {
         if (mappa_a_helyén ? !QFileInfo(fájl).isDir() : fájl_tartalma(fájl) != tartalom)
-            hibák << QStringLiteral("OK changed a store it could not read or write");
+            hibák << QStringLiteral("OK changed a store it could not read");
     } else {
-        // Saved: the choices come back in a new dialog, and every other
-        // entry of the file is still there with its value.
-        const std::optional<QMap<QString, QVariant>> utána = ini_bejegyzései(fájl_tartalma(fájl));
+        const QByteArray utána_bájtok = fájl_tartalma(fájl);
+        if (utána_bájtok == tartalom && !qsettings_menthetné(tartalom, *előtte, megerősített))
+            return hibák;
+        // Saved: every other entry of the file is still there with its
+        // value, the choices are stored, and a new load brings them back.
+        const QMap<QString, QVariant> várt = mentés_után(*előtte, megerősített);
+        const std::optional<QMap<QString, QVariant>> utána = ini_bejegyzései(utána_bájtok);
         if (!utána) {
             hibák << QStringLiteral("OK left a file that cannot be read back: ")
-                         + QString::fromLatin1(fájl_tartalma(fájl).toPercentEncoding(" =[]\n"));
+                         + QString::fromLatin1(utána_bájtok.toPercentEncoding(" =[]\n"));
         } else {
-            for (auto it = várt->cbegin(); it != várt->cend(); ++it) {
-                if (!ugyanaz(utána->value(it.key()), it.value()))
+            for (auto it = várt.cbegin(); it != várt.cend(); ++it) {
+                if (!utána->contains(it.key()) || !ugyanaz(utána->value(it.key()), it.value()))
                     hibák << QStringLiteral("OK lost the entry %1").arg(it.key());
             }
             for (auto it = utána->cbegin(); it != utána->cend(); ++it) {
-                if (!várt->contains(it.key()))
+                if (!várt.contains(it.key()))
                     hibák << QStringLiteral("OK added the entry %1").arg(it.key());
             }
             összevet(megerősített, várt_állapot(utána, friss_állapot()), hibák, QStringLiteral("stored after OK"));
         }
-        BeallitasKezelo újra(tár);
+        BeallitasKezelo újra(m->tár);
         összevet(megerősített, olvasott_állapot(újra, hibák, QStringLiteral("reload")), hibák, QStringLiteral("reload"));
     }
 
