@@ -8,8 +8,10 @@
 #                               number of inputs from a fixed seed, so a commit
 #                               gives the same answer on every machine
 #                               (FUZZ_RUNS, FUZZ_SEED override the figures)
-#   scripts/fuzz.sh [SECONDS]   exploring, for a time (default 3600 s); new
-#                               interesting inputs collect in build-fuzz/korpusz
+#   scripts/fuzz.sh [SECONDS]   exploring, for a time (default 3600 s), on
+#                               every core (FUZZ_JOBS overrides the number of
+#                               processes); new interesting inputs collect in
+#                               build-fuzz/korpusz
 #
 # A broken rule or a sanitizer report leaves the input in build-fuzz/talalat/
 # and the script fails; copy that file into fuzz/korpusz/regresszio/ and
@@ -80,11 +82,15 @@ else
     # without end and every allocation gets slower. A child process that
     # runs for a while and then gives way to a fresh one keeps both in
     # bounds; the parent collects the inputs, and any crash, leak, hang or
-    # memory limit still stops the run.
+    # memory limit still stops the run. One child runs on each core.
+    jobs=${FUZZ_JOBS:-$(nproc)}
+    case "$jobs" in
+        '' | *[!0-9]* | 0) echo "FUZZ_JOBS must be a number of processes, not '$jobs'" >&2; exit 2 ;;
+    esac
     "$build/fuzz/fuzz_beallitas" "$build/korpusz" fuzz/korpusz/beallitas fuzz/korpusz/regresszio \
-        -fork=1 -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
+        -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
         -max_total_time="$seconds" -timeout=20 "${options[@]}" || status=$?
-    summary="$seconds s"
+    summary="$seconds s ($jobs processes)"
 fi
 
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$build/talalat")" ]; then
