@@ -361,12 +361,13 @@ QStringList BeállításVizsgáló::vizsgál(const QByteArray &bemenet)
     if (maradt != QStringList{QFileInfo(fájl).fileName()})
         hibák << QStringLiteral("OK left files behind: ") + maradt.join(QLatin1Char(' '));
 
-    // A save must give back every entry of the file, ours set. QSettings
-    // writes some keys in a form it cannot read back; a save that would
-    // leave such a file must not happen, and then the store stays exactly
-    // as it was (so does a store that could not be read at all). Whether a
-    // plain QSettings save would have worked is only asked when the store
-    // was left alone: a changed store is judged by what it gives back.
+    // OK either saves a file that gives back every entry, ours set, or,
+    // when it cannot (QSettings writes some keys in a form it cannot read
+    // back), leaves the store exactly as it was; so does a store it could
+    // not read. A changed store is judged by what it gives back: a save
+    // that should not have happened gives back too few or too many entries.
+    // Only a store left alone needs asking whether plain QSettings could
+    // have saved it, which takes as long as the save itself.
     if (!előtte) {
         if (mappa_a_helyén ? !QFileInfo(fájl).isDir() : fájl_tartalma(fájl) != tartalom)
             hibák << QStringLiteral("OK changed a store it could not read");
@@ -374,8 +375,8 @@ QStringList BeállításVizsgáló::vizsgál(const QByteArray &bemenet)
         const QByteArray utána_bájtok = fájl_tartalma(fájl);
         if (utána_bájtok == tartalom && !qsettings_menthetné(tartalom, *előtte, megerősített))
             return hibák;
-        // Saved: every other entry of the file is still there with its
-        // value, the choices are stored, and a new load brings them back.
+        // A save was due: every other entry of the file is still there with
+        // its value, the choices are stored, and a new load brings them back.
         const QMap<QString, QVariant> várt = mentés_után(*előtte, megerősített);
         const std::optional<QMap<QString, QVariant>> utána = ini_bejegyzései(utána_bájtok);
         if (!utána) {
@@ -392,7 +393,7 @@ QStringList BeállításVizsgáló::vizsgál(const QByteArray &bemenet)
             }
             összevet(megerősített, várt_állapot(utána, friss_állapot()), hibák, QStringLiteral("stored after OK"));
         }
-        BeallitasKezelo újra(m->tár);
+        BeallitasKezelo újra(tár);
         összevet(megerősített, olvasott_állapot(újra, hibák, QStringLiteral("reload")), hibák, QStringLiteral("reload"));
     }
 

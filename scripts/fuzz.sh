@@ -27,6 +27,14 @@ case "${1:-}" in
     *[!0-9]*) echo "usage: $0 [--ci | SECONDS]" >&2; exit 2 ;;
     *) mode=explore; seconds=$1 ;;
 esac
+if [ "$mode" = explore ]; then
+    jobs=${FUZZ_JOBS:-$(nproc)}
+    if ! [[ "$jobs" =~ ^[0-9]+$ ]] || [ "$((10#$jobs))" -eq 0 ]; then
+        echo "FUZZ_JOBS must be a number of processes, not '$jobs'" >&2
+        exit 2
+    fi
+    jobs=$((10#$jobs))
+fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DZIMZOM_BUILD_FUZZ=ON \
@@ -78,18 +86,24 @@ else
     # ASan records the call stack of every allocation and keeps each distinct
     # one for good. Qt's libraries have no frame pointers, so the stacks
     # reaching through them end in whatever the stack held: nearly every
-    # input adds a few hundred new ones (about 12 KB), the process grows
-    # without end and every allocation gets slower. A child process that
-    # runs for a while and then gives way to a fresh one keeps both in
-    # bounds; the parent collects the inputs, and any crash, leak, hang or
-    # memory limit still stops the run. One child runs on each core.
-    jobs=${FUZZ_JOBS:-$(nproc)}
-    case "$jobs" in
-        '' | *[!0-9]* | 0) echo "FUZZ_JOBS must be a number of processes, not '$jobs'" >&2; exit 2 ;;
-    esac
-    "$build/fuzz/fuzz_beallitas" "$build/korpusz" fuzz/korpusz/beallitas fuzz/korpusz/regresszio \
-        -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
-        -max_total_time="$seconds" -timeout=20 "${options[@]}" || status=$?
+    # input adds new ones, the process grows without end and every
+    # allocation gets slower. A child process that runs for a while and then
+    # gives way to a fresh one keeps both in bounds; the parent collects the
+    # inputs, and any crash, leak, hang or memory limit still stops the run.
+    # One child runs on each core. libFuzzer lets each new child run about a
+    # second longer than the one before, which late in an hour cost a
+    # quarter of the speed, so the run goes in rounds of at most five
+    # minutes, each starting again with short-lived children and carrying
+    # on with the inputs found so far in build-fuzz/korpusz.
+    round_seconds=300
+    start=$SECONDS
+    while [ "$status" -eq 0 ] && [ $((SECONDS - start)) -lt "$seconds" ]; do
+        left=$((seconds - (SECONDS - start)))
+        "$build/fuzz/fuzz_beallitas" "$build/korpusz" fuzz/korpusz/beallitas fuzz/korpusz/regresszio \
+            -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
+            -max_total_time=$((left < round_seconds ? left : round_seconds)) -timeout=20 "${options[@]}" \
+            || status=$?
+    done
     summary="$seconds s ($jobs processes)"
 fi
 
