@@ -51,7 +51,12 @@ scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:malloc_context_size=8"
+# A stored value can ask QSettings' reader for a list of billions of items
+# (fuzz/korpusz/regresszio/hatalmas_foglalas asks for 48 GB). Outside the
+# sanitizer that allocation fails, Qt goes on, and so does the game; ASan
+# would end the process instead. So a failed allocation gives a null
+# pointer here too, and what the code does with it is still checked.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:malloc_context_size=8:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 options=(-rss_limit_mb=4096 -max_len=4096 -artifact_prefix="$build/talalat/" -print_final_stats=1)
